@@ -64,7 +64,7 @@ class Sheet:
     def document(self, chain, variant, box, size):
         """One sprite as an SVG of its own, holding only the definitions that it uses."""
         classes = [name for e in chain for name in e.get("class", "").split()] + ([variant] if variant else [])
-        values = self.variables(classes)
+        values = {"--variant": variant} | self.variables(classes)
 
         def lookup(match):
             if match[1] not in values:
