@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Scenes {
+
+/// Adds a scene to the build, at the next index. `build` makes its objects with `CreateObject`.
+void Register(std::string name, std::function<void()> build);
+/// Replaces the running scene at the end of this frame; the frame's last request wins. The new scene's components
+/// are created, enabled and started before it is first drawn. An unknown scene is a content error.
+void Load(std::string_view name);
+void Load(int buildIndex);
+/// The running scene's name; empty before the first.
+const std::string& Current();
+/// How many scenes have been loaded, which tells a fresh copy of a scene from the one before.
+int LoadCount();
+
+}  // namespace Scenes
+
+namespace Application {
+
+void Quit();
+void KeepScreenAwake(bool awake);
+
+}  // namespace Application
