@@ -73,6 +73,8 @@ public:
     void AddPoint(Vec2 point) { points_.push_back(point); }
     const std::vector<Vec2>& Points() const { return points_; }
     float Width() const { return width_; }
+    /// Only before its first point.
+    void SetWidth(float width) { width_ = width; }
 
 private:
     float width_;
