@@ -10,10 +10,10 @@
 
 namespace platform {
 
-// The message of a failure; empty on success.
+/// The message of a failure; empty on success.
 using AdError = std::optional<std::string>;
 
-// The first network's own consent form.
+/// The first network's own consent form.
 class ConsentService : public Service {
 public:
     virtual void UpdateInformation(bool underAgeOfConsent, std::function<void(const AdError&)> done) = 0;
@@ -21,7 +21,7 @@ public:
     virtual bool CanRequestAds() const = 0;
 };
 
-// One loaded ad of the first network, good for one showing. Dropping the last pointer to it destroys it.
+/// One loaded ad of the first network, good for one showing. Dropping the last pointer to it destroys it.
 class RewardedAd {
 public:
     struct Events {
@@ -43,7 +43,7 @@ public:
 
 struct AdRequest {};
 
-// The first network: it hands out each ad as an object.
+/// The first network: it hands out each ad as an object.
 class DirectAdNetwork : public Service {
 public:
     struct Options {
@@ -65,7 +65,7 @@ struct AdRevenue {
     std::string placement;
 };
 
-// The second network: it keeps the ads itself, by unit, and reports through one set of events.
+/// The second network: it keeps the ads itself, by unit, and reports through one set of events.
 class MediationAdNetwork : public Service {
 public:
     struct RewardedEvents {

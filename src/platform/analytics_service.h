@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view kLoginEvent = "login";
 
     virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
-    // Events are dropped until this has been called.
+    /// Events are dropped until this has been called.
     virtual void EnableCollection() = 0;
     virtual void LogEvent(const std::string& name, const EventParameters& parameters) = 0;
 };

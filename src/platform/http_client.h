@@ -21,7 +21,7 @@ struct HttpResponse {
 
 class HttpClient : public Service {
 public:
-    // Returns at once. `done` runs exactly once, unless the client is destroyed first.
+    /// Returns at once. `done` runs exactly once, unless the client is destroyed first.
     virtual void Get(HttpRequest request, std::function<void(const HttpResponse&)> done) = 0;
 };
 

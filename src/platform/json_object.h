@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// For text from outside the game. Throws std::exception unless it is a JSON object of reasonable depth.
+/// For text from outside the game. Throws std::exception unless it is a JSON object of reasonable depth.
 nlohmann::json ParseJsonObject(std::string_view text);
 
 }  // namespace platform

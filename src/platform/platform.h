@@ -14,17 +14,17 @@
 
 namespace platform {
 
-// Everything that a phone and its service providers would supply. Any member may be replaced before the first scene
-// loads, which is how tests put in fakes.
+/// Everything that a phone and its service providers would supply. Any member may be replaced before the first scene
+/// loads, which is how tests put in fakes.
 class Platform {
 public:
-    // The newest platform is the current one for as long as it lives.
+    /// The newest platform is the current one for as long as it lives.
     Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     ~Platform();
 
-    // Delivers the services' answers. Call it once a frame, with the real time since the last one.
+    /// Delivers the services' answers. Call it once a frame, with the real time since the last one.
     void Pump(float seconds);
 
     Settings settings;
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<MediationAdNetwork> mediationAds;
 };
 
-// Throws std::logic_error when there is none.
+/// Throws std::logic_error when there is none.
 Platform& Current();
 
 }  // namespace platform

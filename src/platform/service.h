@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The base of everything that answers later. Answers reach the game only from Pump, so always on the main thread, at
-// one point of the frame, and never from inside the call that asked.
+/// The base of everything that answers later. Answers reach the game only from Pump, so always on the main thread, at
+/// one point of the frame, and never from inside the call that asked.
 class Service {
 public:
     Service() = default;
@@ -14,7 +14,7 @@ public:
     Service& operator=(const Service&) = delete;
     virtual ~Service() = default;
 
-    // `seconds` is the real time since the last frame.
+    /// `seconds` is the real time since the last frame.
     void Pump(float seconds);
 
 protected:
@@ -25,7 +25,7 @@ private:
     std::vector<std::function<void()>> _answers;
 };
 
-// Runs a handler that may be empty. It runs from a copy, so it may replace itself.
+/// Runs a handler that may be empty. It runs from a copy, so it may replace itself.
 template <class... Parameters, class... Arguments>
 void Notify(std::function<void(Parameters...)> handler, Arguments&&... arguments) {
     if (handler) handler(std::forward<Arguments>(arguments)...);

@@ -1,10 +1,9 @@
 #include "platform/settings.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/json_object.h"
 
@@ -20,7 +19,7 @@ void ReadInto(const nlohmann::json& values, std::string_view key, T& value) {
     try {
         value = values.at(path).get<T>();
     } catch (const nlohmann::json::exception& error) {
-        spdlog::warn("Setting {} is ignored: {}", key, error.what());
+        Log::Warning("Setting {} is ignored: {}", key, error.what());
     }
 }
 
@@ -30,7 +29,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
     try {
         return Settings(ReadFile(file, kMaxBytes));
     } catch (const std::exception& error) {
-        spdlog::error("The settings cannot be read: {}", error.what());
+        Log::Error("The settings cannot be read: {}", error.what());
         return Settings();
     }
 }
@@ -58,7 +57,7 @@ int Settings::Choose(std::string_view key, std::initializer_list<std::string_vie
     const auto name = Text(key);
     const auto found = std::ranges::find(names, name);
     if (found != names.end()) return static_cast<int>(found - names.begin());
-    if (!name.empty()) spdlog::warn("Setting {} is ignored: {} is not one of its choices", key, name);
+    if (!name.empty()) Log::Warning("Setting {} is ignored: {} is not one of its choices", key, name);
     return otherwise;
 }
 

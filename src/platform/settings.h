@@ -10,16 +10,16 @@
 
 namespace platform {
 
-// The choices of one build, from assets/settings.json. A key is a path such as "links/moreGames". Reading one that is
-// missing leaves the variable as it was; so does a value of the wrong type, which is also logged.
+/// The choices of one build, from assets/settings.json. A key is a path such as "links/moreGames". Reading one that is
+/// missing leaves the variable as it was; so does a value of the wrong type, which is also logged.
 class Settings {
 public:
-    // A file that cannot be read is logged and gives empty settings.
+    /// A file that cannot be read is logged and gives empty settings.
     static Settings Load(const std::filesystem::path& file);
-    // Throws unless `json` is a JSON object.
+    /// Throws unless `json` is a JSON object.
     explicit Settings(std::string_view json = "{}");
 
-    // These settings with the values of another JSON object laid over them.
+    /// These settings with the values of another JSON object laid over them.
     Settings With(std::string_view json) const;
 
     void Read(std::string_view key, bool& value) const;
@@ -27,7 +27,7 @@ public:
     void Read(std::string_view key, std::string& value) const;
     void Read(std::string_view key, std::vector<std::string>& value) const;
 
-    // `names` spells the enumeration's values, in their order from 0.
+    /// `names` spells the enumeration's values, in their order from 0.
     template <class Enum>
     void Read(std::string_view key, Enum& value, std::initializer_list<std::string_view> names) const {
         value = static_cast<Enum>(Choose(key, names, static_cast<int>(value)));

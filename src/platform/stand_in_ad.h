@@ -4,12 +4,12 @@
 
 namespace platform {
 
-// What the desktop's ad networks play in place of a video: a countdown, which the game draws as a house card.
+/// What the desktop's ad networks play in place of a video: a countdown, which the game draws as a house card.
 class StandInAd : public Service {
 public:
     static constexpr float kSeconds = 5;
 
-    // False while another is playing.
+    /// False while another is playing.
     bool Play(std::function<void(bool watchedToEnd)> ended);
     void CloseEarly();
 

@@ -1,9 +1,9 @@
 #include "platform/desktop/analytics_file.h"
 
-#include <spdlog/spdlog.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 
 namespace platform {
 
@@ -29,10 +29,10 @@ void AnalyticsFile::Append(const std::string& line) {
     const auto size = std::filesystem::file_size(_file, failed);
     if (!failed && size + line.size() > kMaxBytes) {
         std::filesystem::rename(_file, std::filesystem::path(_file) += ".1", failed);
-        if (failed) return spdlog::warn("{} is full and cannot be moved: {}", _file.string(), failed.message());
+        if (failed) return Log::Warning("{} is full and cannot be moved: {}", _file.string(), failed.message());
     }
     std::ofstream stream(_file, std::ios::app);
-    if (!(stream << line << std::flush)) spdlog::warn("An event cannot be written to {}", _file.string());
+    if (!(stream << line << std::flush)) Log::Warning("An event cannot be written to {}", _file.string());
 }
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Appends each event to a file as one line of JSON; nothing leaves the machine. A full file becomes NAME.1, in place of
-// the one before.
+/// Appends each event to a file as one line of JSON; nothing leaves the machine. A full file becomes NAME.1, in place
+/// of the one before.
 class AnalyticsFile : public AnalyticsService {
 public:
     static constexpr std::size_t kMaxBytes = 1'000'000;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Each transfer runs on a thread of its own, which shares nothing with the game but its result.
+/// Each transfer runs on a thread of its own, which shares nothing with the game but its result.
 class CurlHttpClient : public HttpClient {
 public:
     ~CurlHttpClient() override;

@@ -3,18 +3,18 @@
 #include <SDL2/SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spdlog/spdlog.h>
 
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "platform/links.h"
 
 namespace platform {
 namespace {
 
 void OpenInSystemBrowser(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) spdlog::warn("{} cannot be opened: {}", address, SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
 }
 
 std::string Environment(const char* name, const std::string& otherwise) {
@@ -60,7 +60,7 @@ void DesktopDevice::OpenLink(const std::string& address) {
     const auto webAddress = address.starts_with(kStoreLinkStart)
                                 ? StoreWebLink(_storeAddress, "") + address.substr(kStoreLinkStart.size())
                                 : address;
-    if (!IsWebAddress(webAddress)) return spdlog::warn("{} is not a web address and is not opened", webAddress);
+    if (!IsWebAddress(webAddress)) return Log::Warning("{} is not a web address and is not opened", webAddress);
     _browser(webAddress);
 }
 

@@ -1,11 +1,10 @@
 #include "platform/desktop/json_remote_config.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/json_object.h"
 
@@ -53,7 +52,7 @@ JsonRemoteConfig::JsonRemoteConfig(Options options, std::shared_ptr<HttpClient> 
     try {
         if (exists(_options.keptCopy)) _active = ParseValues(ReadFile(_options.keptCopy, kMaxBytes), {});
     } catch (const std::exception& error) {
-        spdlog::warn("The kept remote configuration cannot be read: {}", error.what());
+        Log::Warning("The kept remote configuration cannot be read: {}", error.what());
     }
 }
 
@@ -104,7 +103,7 @@ JsonRemoteConfig::Error JsonRemoteConfig::Accept(const std::function<std::string
         _fetched = ParseValues(readText(), _types);
         return std::nullopt;
     } catch (const std::exception& error) {
-        spdlog::warn("The remote configuration cannot be fetched: {}", error.what());
+        Log::Warning("The remote configuration cannot be fetched: {}", error.what());
         return error.what();
     }
 }
@@ -114,7 +113,7 @@ bool JsonRemoteConfig::KeepFetched() {
     try {
         ReplaceFile(_options.keptCopy, ToJson(*_fetched));
     } catch (const std::exception& error) {
-        spdlog::warn("The remote configuration cannot be activated: {}", error.what());
+        Log::Warning("The remote configuration cannot be activated: {}", error.what());
         return false;
     }
     _active = *_fetched;

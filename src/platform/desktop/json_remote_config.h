@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// A remote configuration that is one JSON object of booleans and whole numbers, on a web server or in a file. Live
-// updates are found by reading it again from time to time.
+/// A remote configuration that is one JSON object of booleans and whole numbers, on a web server or in a file. Live
+/// updates are found by reading it again from time to time.
 class JsonRemoteConfig : public RemoteConfigService {
 public:
     static constexpr std::size_t kMaxBytes = 64 * 1024;
@@ -33,7 +33,7 @@ private:
     using Error = std::optional<std::string>;
 
     void Advance(float seconds) override;
-    // Fills `_fetched`, or reports why not.
+    /// Fills `_fetched`, or reports why not.
     void ReadSource(std::function<void(const Error&)> done);
     Error Accept(const std::function<std::string()>& readText);
     bool KeepFetched();

@@ -1,8 +1,8 @@
 #include "platform/desktop/stand_in_ad_networks.h"
 
-#include <spdlog/spdlog.h>
-
 #include <set>
+
+#include "engine/core/log.h"
 
 namespace platform {
 namespace {
@@ -99,7 +99,7 @@ public:
 
     // The code that is set aside for an unknown country.
     std::string CountryCode() const override { return "ZZ"; }
-    void ShowDebugger() override { spdlog::info("The {} network holds {} ad(s)", kNetworkName, _readyUnits.size()); }
+    void ShowDebugger() override { Log::Info("The {} network holds {} ad(s)", kNetworkName, _readyUnits.size()); }
 
 private:
     std::shared_ptr<StandInAd> _screen;
