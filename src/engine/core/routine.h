@@ -49,7 +49,7 @@ private:
 class Routine::Promise {
 public:
     template <class... Args>
-    explicit Promise(Args&&... args) {
+    explicit Promise(Args&... args) {
         static_assert((std::is_base_of_v<Component, std::remove_cvref_t<Args>> || ...),
                       "a routine needs a component to own it");
         const Component* owner = nullptr;
@@ -72,7 +72,8 @@ public:
 private:
     template <class T>
     static const Component* AsComponent(const T& arg) {
-        if constexpr (std::is_base_of_v<Component, T>) return &arg;
+        // g++ 12 deduces a reference type for the object of a method.
+        if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<T>>) return &arg;
         return nullptr;
     }
     void Begin(const Component& owner);

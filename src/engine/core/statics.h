@@ -8,9 +8,10 @@ void RegisterReset(std::function<void()> reset);
 }
 
 /// Gives a static its first value and lets `ResetStatics` restore it. Handles need none: they empty themselves.
+/// g++ 12 lets no member name itself inside its class, so declare it `static` there and define it after the class:
 ///
-///     static inline int CurrentLevelNumber = Resettable(&CurrentLevelNumber, 0);
-///     static inline Action<> OnComplete = Resettable(&OnComplete);
+///     inline int LevelData::CurrentLevelNumber = Resettable(&CurrentLevelNumber, 0);
+///     inline Action<> CoinReward::OnComplete = Resettable(&OnComplete);
 template <class T>
 T Resettable(T* variable, std::type_identity_t<T> initial = {}) {
     detail::RegisterReset([variable, initial] { *variable = initial; });
