@@ -8,8 +8,8 @@
 /// Starts the analytics service, and is the only road by which an event reaches it.
 class AnalyticsManager : public Component {
 public:
-    static inline bool FirebaseInitialized = Resettable(&FirebaseInitialized, false);
-    static inline Event<> OnFirebaseInitialized = Resettable(&OnFirebaseInitialized);
+    static bool FirebaseInitialized;
+    static Event<> OnFirebaseInitialized;
 
     /// Lost before start-up has finished. Blanks, hyphens and colons are sent as underscores; a name of more than 40
     /// characters is an error.
@@ -26,3 +26,6 @@ private:
 
     platform::DependencyStatus _dependencyStatus = platform::DependencyStatus::UnavailableOther;
 };
+
+inline bool AnalyticsManager::FirebaseInitialized = Resettable(&FirebaseInitialized, false);
+inline Event<> AnalyticsManager::OnFirebaseInitialized = Resettable(&OnFirebaseInitialized);

@@ -13,8 +13,8 @@ public:
 
     using ConfigEvent = Event<const platform::RemoteValues*>;
     /// After every fetch. After a failed one it carries the configuration last activated, or null.
-    static inline ConfigEvent FirebaseRemoteConfigLoadedEvent = Resettable(&FirebaseRemoteConfigLoadedEvent);
-    static inline ConfigEvent FirebaseRemoteConfigUpdatedEvent = Resettable(&FirebaseRemoteConfigUpdatedEvent);
+    static ConfigEvent FirebaseRemoteConfigLoadedEvent;
+    static ConfigEvent FirebaseRemoteConfigUpdatedEvent;
 
     bool enableRemoteConfigLogs = false;
 
@@ -36,3 +36,8 @@ private:
     const platform::RemoteValues* _remoteConfig = nullptr;
     platform::DateTime _fetchTime;
 };
+
+inline RemoteConfigManager::ConfigEvent RemoteConfigManager::FirebaseRemoteConfigLoadedEvent =
+    Resettable(&FirebaseRemoteConfigLoadedEvent);
+inline RemoteConfigManager::ConfigEvent RemoteConfigManager::FirebaseRemoteConfigUpdatedEvent =
+    Resettable(&FirebaseRemoteConfigUpdatedEvent);
