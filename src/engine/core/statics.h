@@ -18,5 +18,17 @@ T Resettable(T* variable, std::type_identity_t<T> initial = {}) {
     return initial;
 }
 
+/// Lets `ResetStatics` restore the static members declared before it to their first values.
+///
+///     static inline int CurrentLevelNumber = 0;
+///     static inline Action<> OnComplete;
+///     static inline const Resets resets{CurrentLevelNumber, OnComplete};
+struct Resets {
+    template <class... T>
+    explicit Resets(T&... variables) {
+        (Resettable(&variables, variables), ...);
+    }
+};
+
 /// Puts the game's statics back as they were when the program began. Every new Engine does so.
 void ResetStatics();
