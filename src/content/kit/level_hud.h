@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "frame/levels/level_screen.h"
+
+namespace content::kit {
+
+/// The HUD takes this many pixels at the top of the screen.
+inline constexpr float kHudHeight = 130;
+/// Where the Next and camera buttons stand, from the middle of the screen.
+inline constexpr Vec2 kActionCorner{262, -536};
+/// Objects on this layer are left out of the photos, as hints are.
+inline constexpr int kNoPhotoLayer = 5;
+
+/// The "Main Camera", at z = -10.
+Camera& AddMainCamera(float size = 5, Vec2 at = {});
+
+/// Gives `screen` its texts, Home and settings buttons, loading screen and music, and gives the scene the remote flags
+/// and the celebration particles. Returns the HUD's overlay canvas, for the scene's own buttons.
+GameObject& AddHud(LevelScreen& screen);
+
+/// What of the world the finish panel's prints show. They are about four fifths as wide as they are high.
+struct PhotoFrame {
+    Vec2 centre = {};
+    float height = 7;
+};
+
+/// After `AddHud`: the camera button, flash, photos, finish panel and coin flight. Taking the before-photo and showing
+/// the camera button are up to the scene.
+void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame = {});
+
+/// A beckoning arrow with its own glove hint. Its object is hidden.
+Button& AddNextButton(GameObject& canvas, Action<> click, std::string name = "Next Button", Vec2 at = kActionCorner);
+
+/// A hidden overlay that blocks the tools, with a bar that fills in 3 s.
+GameObject& AddLoadingScreen();
+
+}  // namespace content::kit

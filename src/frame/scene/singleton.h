@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The base of a T of which a scene has one. A second destroys its whole object.
+template <class T>
+class Singleton : public Component {
+public:
+    static inline Handle<T> Instance;
+
+    void OnCreate() override { ClaimInstance(Instance, static_cast<T&>(*this), gameObject()); }
+};
