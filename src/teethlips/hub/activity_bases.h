@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace teethlips {
+
+class TeethAndLipsGameManager;
+
+/// What is heard and shown while a tool is handled, by the ids of the scene's sounds and hints. Any may be left out.
+struct DragCues {
+    std::string_view pressSound = {};
+    /// From the press to the release.
+    std::string_view heldSound = {};
+    /// The hint that asks for this tool, hidden by the press.
+    std::string_view hint = {};
+    /// Shown from the press to the release.
+    std::string_view dragHint = {};
+};
+
+inline constexpr std::string_view kPickUpSound = "Tweezer pick up";
+
+/// Keeps a tool under the pointer, and springs it back to where it was picked up. Deaf behind the loading overlay.
+class BaseDrag : public Component {
+public:
+    explicit BaseDrag(DragCues cues = {}) : cues_(cues) {}
+
+    bool IsDragging() const { return _isDragging; }
+
+    void OnPress() override;
+    void OnDrag() override;
+    void OnRelease() override;
+
+private:
+    DragCues cues_;
+    bool _isDragging = false;
+    std::optional<Vec3> _startPosition;
+};
+
+/// A dragged tool that rubs whatever wipe target (`ITriggerStay2D`) it touches.
+class WipingDrag : public BaseDrag {
+public:
+    using BaseDrag::BaseDrag;
+    void OnTriggerStay(Collider& other) override;
+};
+
+/// The contact detector of a tool's tip.
+class BaseTrigger : public Component {
+public:
+    void OnStart() override = 0;
+    void OnTriggerEnter(Collider& other) override = 0;
+};
+
+class BaseManager {
+public:
+    explicit BaseManager(teethlips::TeethAndLipsGameManager& game) : TeethAndLipsGameManager(game) {}
+    virtual ~BaseManager() = default;
+
+    virtual void StartActivity() = 0;
+
+protected:
+    teethlips::TeethAndLipsGameManager& TeethAndLipsGameManager;
+};
+
+}  // namespace teethlips

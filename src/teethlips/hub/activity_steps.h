@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/routine.h"
+#include "teethlips/hub/events_manager.h"
+
+// The moves that activities are made of.
+
+namespace teethlips {
+
+/// Reports the first activity of a level as started.
+void ReportFirstActivity(int counter);
+/// Reports the present activity as completed, counts on, and reports the next as started.
+void ReportNextActivity(int& counter);
+
+inline void PlaySound(std::string_view id) { Hub::OnPlayAudioController(id); }
+inline void StopSound(std::string_view id) { Hub::OnStopAudioController(id); }
+inline void ShowHint(std::string_view id) { Hub::OnPlayMultiSideIndicationEvent(id); }
+inline void HideHint(std::string_view id) { Hub::OnStopMultiSideIndicationEvent(id); }
+/// Shows a hint once its tool has had time to slide in, unless `owner` is gone by then.
+Routine WaitForHandIndication(Component& owner, std::string id, float seconds = 0.5f);
+
+// A tool that works by itself goes at an even pace, half a second to each move. All values are local.
+void MoveTo(Handle<GameObject> object, Vec3 position, Action<> then = {});
+void MoveToX(Handle<GameObject> object, float x, Action<> then = {});
+void TurnTo(Handle<GameObject> object, Vec3 euler, Action<> then = {});
+void ScaleTo(Handle<GameObject> object, Vec3 scale, Action<> then = {});
+
+/// Moves and zooms the camera together.
+void LookAt(Vec3 position, float size, float seconds, Action<> then = {});
+void ShowFullView(float seconds = 0, Action<> then = {});
+/// Rolls the main camera, if there is one; at once if `seconds` is 0.
+void TiltCamera(Vec3 euler, float seconds = 0);
+
+/// Enables the object's animator, and plays `state` from its start if one is named.
+void RunAnimator(Handle<GameObject> object, std::string_view state = {});
+void HaltAnimator(Handle<GameObject> object);
+
+}  // namespace teethlips
