@@ -21,6 +21,9 @@ inline void HideHint(std::string_view id) { Hub::OnStopMultiSideIndicationEvent(
 /// Shows a hint once its tool has had time to slide in, unless `owner` is gone by then.
 Routine WaitForHandIndication(Component& owner, std::string id, float seconds = 0.5f);
 
+/// Restarts the tween that slides a tool in, and shows its hint when it has arrived.
+void BringIn(Component& owner, Handle<GameObject> tool, std::string_view tweenId, std::string_view hint);
+
 // A tool that works by itself goes at an even pace, half a second to each move. All values are local.
 void MoveTo(Handle<GameObject> object, Vec3 position, Action<> then = {});
 void MoveToX(Handle<GameObject> object, float x, Action<> then = {});

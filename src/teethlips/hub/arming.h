@@ -77,7 +77,8 @@ void Disarm(Handle<GameObject> object, Box box = Box::Remove) {
 /// The first thing done when a tip reaches a target: the tool leaves the player's hand, and the target is used up.
 /// The tip keeps its detector.
 template <class Drag>
-void DisarmAtContact(Handle<GameObject> tool, Handle<GameObject> tip, Handle<GameObject> target, Box toolBox = Box::Disable) {
+void DisarmAtContact(Handle<GameObject> tool, Handle<GameObject> tip, Handle<GameObject> target,
+                     Box toolBox = Box::Disable) {
     DisarmBody(tip, Box::Disable);
     DestroyScript<BoxCollider>(target);
     Disarm<Drag>(tool, toolBox);

@@ -41,10 +41,14 @@ public:
     static void OnPlayMultiSideIndicationEvent(std::string_view id) { PlayMultiSideIndicationEvent(id); }
     static void OnStopMultiSideIndicationEvent(std::string_view id) { StopMultiSideIndicationEvent(id); }
     /// The one-axis movements take `targetPositionXY`, the others `targetPosition`.
-    static void OnMovementManagerEvent(Movement movement, Handle<GameObject> targetTransform, Vec3 targetPosition, float targetPositionXY, float duration, float delay, Ease ease, Action<> callBack = {}) {
-        MovementManagerEvent(movement, targetTransform, targetPosition, targetPositionXY, duration, delay, ease, callBack);
+    static void OnMovementManagerEvent(Movement movement, Handle<GameObject> targetTransform, Vec3 targetPosition,
+                                       float targetPositionXY, float duration, float delay, Ease ease,
+                                       Action<> callBack = {}) {
+        MovementManagerEvent(movement, targetTransform, targetPosition, targetPositionXY, duration, delay, ease,
+                             callBack);
     }
-    static void OnMoveCameraTransitionEvent(Vec3 position, float duration, float delay = 0, Action<> onCompleteCallBack = {}) {
+    static void OnMoveCameraTransitionEvent(Vec3 position, float duration, float delay = 0,
+                                            Action<> onCompleteCallBack = {}) {
         MoveCameraTransitionEvent(position, duration, delay, onCompleteCallBack);
     }
     static void OnCameraTransitionEvent(float size, float duration, float delay = 0, Action<> onCompleteCallBack = {}) {

@@ -1,23 +1,26 @@
 #include "teethlips/hub/scene_services.h"
 
-#include "engine/engine.h"
+#include "frame/audio/audio_manager.h"
 
 namespace teethlips {
 namespace {
 
-void PlayAnyOf(const std::vector<Handle<AudioSource>>& sources) {
-    if (!sources.empty()) sources[Random::Int(0, static_cast<int>(sources.size()))]->Play();
-}
-
 Tween StartMovement(Movement movement, Handle<GameObject> target, Vec3 to, float toOnAxis, float duration) {
     switch (movement) {
-        case Movement::LocalMove: return Tween::LocalMove(target, to, duration);
-        case Movement::LocalMoveX: return Tween::LocalMoveX(target, toOnAxis, duration);
-        case Movement::LocalMoveY: return Tween::LocalMoveY(target, toOnAxis, duration);
-        case Movement::Scale: return Tween::Scale(target, to, duration);
-        case Movement::ScaleX: return Tween::ScaleX(target, toOnAxis, duration);
-        case Movement::ScaleY: return Tween::ScaleY(target, toOnAxis, duration);
-        case Movement::LocalRotation: return Tween::LocalRotate(target, to, duration);
+        case Movement::LocalMove:
+            return Tween::LocalMove(target, to, duration);
+        case Movement::LocalMoveX:
+            return Tween::LocalMoveX(target, toOnAxis, duration);
+        case Movement::LocalMoveY:
+            return Tween::LocalMoveY(target, toOnAxis, duration);
+        case Movement::Scale:
+            return Tween::Scale(target, to, duration);
+        case Movement::ScaleX:
+            return Tween::ScaleX(target, toOnAxis, duration);
+        case Movement::ScaleY:
+            return Tween::ScaleY(target, toOnAxis, duration);
+        case Movement::LocalRotation:
+            return Tween::LocalRotate(target, to, duration);
     }
     return {};
 }
@@ -49,8 +52,10 @@ void TeethAndLipsAudioManager::PlayLevelCompleteAchievement() { PlayAnyOf(levelC
 void TeethAndLipsAudioManager::PlayButtonClick() { PlayAnyOf(buttonClickOrItemSelect); }
 
 void TeethAndLipsIndicationManager::OnEnable() {
-    subscriptions_.Add<&TeethAndLipsIndicationManager::PlayMultiSideIndication>(Hub::PlayMultiSideIndicationEvent, *this);
-    subscriptions_.Add<&TeethAndLipsIndicationManager::StopMultiSideIndication>(Hub::StopMultiSideIndicationEvent, *this);
+    subscriptions_.Add<&TeethAndLipsIndicationManager::PlayMultiSideIndication>(Hub::PlayMultiSideIndicationEvent,
+                                                                                *this);
+    subscriptions_.Add<&TeethAndLipsIndicationManager::StopMultiSideIndication>(Hub::StopMultiSideIndicationEvent,
+                                                                                *this);
 }
 
 MultipleSideIndicationData TeethAndLipsIndicationManager::GetMultiSideIndicationData(std::string_view id) const {
@@ -69,21 +74,28 @@ void TeethAndLipsMovementManager::OnEnable() {
     subscriptions_.Add<&TeethAndLipsMovementManager::MoveAndScale>(Hub::MovementManagerEvent, *this);
 }
 
-void TeethAndLipsMovementManager::MoveAndScale(Movement movement, Handle<GameObject> targetTransform, Vec3 targetPosition, float targetPositionXY, float duration, float delay, Ease ease, Action<> callBack) {
+void TeethAndLipsMovementManager::MoveAndScale(Movement movement, Handle<GameObject> targetTransform,
+                                               Vec3 targetPosition, float targetPositionXY, float duration, float delay,
+                                               Ease ease, Action<> callBack) {
     const Tween tween = StartMovement(movement, targetTransform, targetPosition, targetPositionXY, duration);
     if (tween.IsActive()) tween.SetDelay(delay).SetEase(ease).OnComplete(std::move(callBack));
 }
 
 void TeethAndLipsCameraTransition::OnEnable() {
-    subscriptions_.Add<&TeethAndLipsCameraTransition::MoveCameraToSpecificPosition>(Hub::MoveCameraTransitionEvent, *this);
+    subscriptions_.Add<&TeethAndLipsCameraTransition::MoveCameraToSpecificPosition>(Hub::MoveCameraTransitionEvent,
+                                                                                    *this);
     subscriptions_.Add<&TeethAndLipsCameraTransition::CameraTransition>(Hub::CameraTransitionEvent, *this);
 }
 
-void TeethAndLipsCameraTransition::MoveCameraToSpecificPosition(Vec3 position, float duration, float delay, Action<> onCompleteCallback) {
-    Tween::LocalMove(Camera::Main()->gameObject(), position, duration).SetDelay(delay).OnComplete(std::move(onCompleteCallback));
+void TeethAndLipsCameraTransition::MoveCameraToSpecificPosition(Vec3 position, float duration, float delay,
+                                                                Action<> onCompleteCallback) {
+    Tween::LocalMove(Camera::Main()->gameObject(), position, duration)
+        .SetDelay(delay)
+        .OnComplete(std::move(onCompleteCallback));
 }
 
-void TeethAndLipsCameraTransition::CameraTransition(float size, float duration, float delay, Action<> onCompleteCallback) {
+void TeethAndLipsCameraTransition::CameraTransition(float size, float duration, float delay,
+                                                    Action<> onCompleteCallback) {
     Tween::CameraSize(Camera::Main(), size, duration).SetDelay(delay).OnComplete(std::move(onCompleteCallback));
 }
 

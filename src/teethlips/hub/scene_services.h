@@ -59,7 +59,8 @@ private:
 
 class TeethAndLipsMovementManager : public SceneService {
 public:
-    void MoveAndScale(Movement movement, Handle<GameObject> targetTransform, Vec3 targetPosition, float targetPositionXY, float duration, float delay, Ease ease, Action<> callBack);
+    void MoveAndScale(Movement movement, Handle<GameObject> targetTransform, Vec3 targetPosition,
+                      float targetPositionXY, float duration, float delay, Ease ease, Action<> callBack);
 
     void OnEnable() override;
 };

@@ -64,7 +64,8 @@ void BottomLipsDoubleTap::OnPress() {
 
 void BottomLipsDoubleTap::ZoomIn() {
     HideHint(kBottomHint);
-    LookAt(Positions::CameraPositionForLipsTreatment, Positions::LipsTreatmentCameraSize, kZoomSeconds, [this] { CameraTransitionFunction(); });
+    LookAt(Positions::CameraPositionForLipsTreatment, Positions::LipsTreatmentCameraSize, kZoomSeconds,
+           [this] { CameraTransitionFunction(); });
 }
 
 void BottomLipsDoubleTap::CameraTransitionFunction() { Hub::OnBottomLipsDoubleTapEvent(); }
@@ -72,7 +73,8 @@ void BottomLipsDoubleTap::CameraTransitionFunction() { Hub::OnBottomLipsDoubleTa
 void UpperLipsDoubleTap::ZoomIn() {
     HideHint(kUpperHint);
     TiltCamera(Positions::CameraRotationForUpperLipsTreatment, kZoomSeconds);
-    LookAt(Positions::CameraPositionForUpperLipsTreatment, Positions::UpperLipsTreatmentCameraSize, kZoomSeconds, [this] { CameraTransitionFunction(); });
+    LookAt(Positions::CameraPositionForUpperLipsTreatment, Positions::UpperLipsTreatmentCameraSize, kZoomSeconds,
+           [this] { CameraTransitionFunction(); });
 }
 
 void UpperLipsDoubleTap::CameraTransitionFunction() { Hub::OnUpperLipsDoubleTapEvent(); }

@@ -93,7 +93,8 @@ void LipsInjuryTriggerManager::StartLipsInjuryTriggerActivity(Collider& col) {
     GameObject& injury = col.gameObject();
     const bool hasSplinters = injury.Parent()->name == "3";
     RunAnimator(injury, hasSplinters ? "Lips_Injury_Glass_Animation_2" : "");
-    RunAnimator(tip_.tweezerObject, hasSplinters ? "Bottom_lips_Injury_Glass_Animation" : "Bottom_Lips_Injury_Tweezer_Animation");
+    RunAnimator(tip_.tweezerObject,
+                hasSplinters ? "Bottom_lips_Injury_Glass_Animation" : "Bottom_Lips_Injury_Tweezer_Animation");
     PlaySound(kInjurySound);
 }
 

@@ -15,12 +15,15 @@ const BottomLipsPimplesData& Pimples() { return Game().bottomLipsTreatmentData.b
 
 }  // namespace
 
-BottomLipsPimplePopManager::~BottomLipsPimplePopManager() { Log::Debug("Bottom Lips Pimple Pops Manager is Destroyed..."); }
+BottomLipsPimplePopManager::~BottomLipsPimplePopManager() {
+    Log::Debug("Bottom Lips Pimple Pops Manager is Destroyed...");
+}
 
 void BottomLipsPimplePopManager::StartPimplePopActivity() {
     const BottomLipsPimplesData& data = Pimples();
     ReportNextActivity(StaticScript::BottomLipsActivityCounter);
-    BringIn(_teethAndLipsGameManager, data.tool, "Bottom Lips Pimple-Pop Come In", BottomLipsPimpleRemovalDrag::kCues.hint);
+    BringIn(_teethAndLipsGameManager, data.tool, "Bottom Lips Pimple-Pop Come In",
+            BottomLipsPimpleRemovalDrag::kCues.hint);
     PimpleRemovalScriptFunction(data);
     ToolTriggerFunction(data);
     TriggerObjectFunction(data);
@@ -52,7 +55,8 @@ void PimpleRemovalTriggerManager::StartPimpleRemovalTriggerDetection(Collider& c
     const PimpleData& pimple = Pimples().pimpleData.at(index);
     pimple.indication->SetActive(false);
     TurnTo(tip_.gameObject(), {});
-    MoveTo(tip_.tweezerObject, Positions::FirstPimpleRemovalPosition.at(index), CallBackForSettingPimpleRemoval(index, pimple.pimpleHoleLayer));
+    MoveTo(tip_.tweezerObject, Positions::FirstPimpleRemovalPosition.at(index),
+           CallBackForSettingPimpleRemoval(index, pimple.pimpleHoleLayer));
 }
 
 Action<> PimpleRemovalTriggerManager::CallBackForSettingPimpleRemoval(int index, Handle<GameObject> pimpleHole) {
@@ -121,7 +125,8 @@ void BottomLipsMultiTouchDetection::PusDetection() {
     });
 }
 
-void BottomLipsMultiTouchDetection::PusComingOutActivity(GameObject& pimpleTopLayer, GameObject& pimpleHoleLayer, GameObject& dirtyLayer, Action<> callback) {
+void BottomLipsMultiTouchDetection::PusComingOutActivity(GameObject& pimpleTopLayer, GameObject& pimpleHoleLayer,
+                                                         GameObject& dirtyLayer, Action<> callback) {
     Tween::Scale(pimpleTopLayer, 0, 1);
     Tween::Scale(pimpleHoleLayer, 0, 1);
     Tween::Scale(dirtyLayer, kPusScale, 1).OnComplete([&, callback] {

@@ -47,7 +47,8 @@ public:
 
 private:
     void PusDetection();
-    static void PusComingOutActivity(GameObject& pimpleTopLayer, GameObject& pimpleHoleLayer, GameObject& dirtyLayer, Action<> callback);
+    static void PusComingOutActivity(GameObject& pimpleTopLayer, GameObject& pimpleHoleLayer, GameObject& dirtyLayer,
+                                     Action<> callback);
     static void LoadNextTissueActivity();
 
     bool _touchDetection = true;

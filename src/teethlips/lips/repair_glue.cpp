@@ -44,7 +44,9 @@ void SwapGlueForTissue(Component& owner, const BottomLipsRepairGlueData& data) {
 
 }  // namespace
 
-BottomLipsRepairGlueManager::~BottomLipsRepairGlueManager() { Log::Debug("Bottom Lips Repair Glue Manager is Destroyed..."); }
+BottomLipsRepairGlueManager::~BottomLipsRepairGlueManager() {
+    Log::Debug("Bottom Lips Repair Glue Manager is Destroyed...");
+}
 
 void BottomLipsRepairGlueManager::StartPimplePopActivity() {
     ReportNextActivity(StaticScript::BottomLipsActivityCounter);
@@ -120,7 +122,9 @@ void BottomLipsRepairGlueTissueFadingActivity::ResetCamera() { ShowFullView(kZoo
 
 Action<> BottomLipsRepairGlueTissueFadingActivity::OncompleteCallback() { return OfferRedLips; }
 
-UpperLipsRepairGlueManager::~UpperLipsRepairGlueManager() { Log::Debug("Upper Lips Repair Glue Manager is Destroyed..."); }
+UpperLipsRepairGlueManager::~UpperLipsRepairGlueManager() {
+    Log::Debug("Upper Lips Repair Glue Manager is Destroyed...");
+}
 
 void UpperLipsRepairGlueManager::StartPimplePopActivity() {
     ReportNextActivity(StaticScript::UpperLipsActivityCounter);

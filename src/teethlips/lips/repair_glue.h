@@ -46,7 +46,8 @@ class RepairGlueTriggerDetection {
 public:
     /// The glue tool's clip for each spot.
     static constexpr std::array<std::string_view, 4> repairGlueAnimationData{
-        "Bottom_Lips_Repair_Glue_Animation_1", "Bottom_Lips_Repair_Glue_Animation_2", "Bottom_Lips_Repair_Glue_Animation_3", "Bottom_Lips_Repair_Glue_Animation_4"};
+        "Bottom_Lips_Repair_Glue_Animation_1", "Bottom_Lips_Repair_Glue_Animation_2",
+        "Bottom_Lips_Repair_Glue_Animation_3", "Bottom_Lips_Repair_Glue_Animation_4"};
 
     explicit RepairGlueTriggerDetection(LipsToolTip& tip) : tip_(tip) {}
 

@@ -16,7 +16,9 @@ public:
 
 class BottomLipsTweezerDrag : public LipsDrag<> {
 public:
-    static constexpr DragCues kCues{.pressSound = kPickUpSound, .hint = "Bottom Lips Lips Tweezer Indication", .dragHint = "Bottom Lips Lips Tweezer Drag"};
+    static constexpr DragCues kCues{.pressSound = kPickUpSound,
+                                    .hint = "Bottom Lips Lips Tweezer Indication",
+                                    .dragHint = "Bottom Lips Lips Tweezer Drag"};
     explicit BottomLipsTweezerDrag(DragCues cues = kCues) : LipsDrag(cues) {}
 };
 
@@ -28,13 +30,17 @@ public:
 
 class BottomLipsTissueDrag : public LipsDrag<WipingDrag> {
 public:
-    static constexpr DragCues kCues{.heldSound = "Cleaning Pimple Dirt With TIssue", .hint = "Bottom Lips Tissue Indication", .dragHint = "Bottom Lips Tissue Drag Indication"};
+    static constexpr DragCues kCues{.heldSound = "Cleaning Pimple Dirt With TIssue",
+                                    .hint = "Bottom Lips Tissue Indication",
+                                    .dragHint = "Bottom Lips Tissue Drag Indication"};
     explicit BottomLipsTissueDrag(DragCues cues = kCues) : LipsDrag(cues) {}
 };
 
 class BottomWormsTweezerDrag : public LipsDrag<> {
 public:
-    static constexpr DragCues kCues{.pressSound = kPickUpSound, .hint = "Bottom Lips Worms Tweezer Indication", .dragHint = "Bottom Lips Worms Tweezer Drag Indication"};
+    static constexpr DragCues kCues{.pressSound = kPickUpSound,
+                                    .hint = "Bottom Lips Worms Tweezer Indication",
+                                    .dragHint = "Bottom Lips Worms Tweezer Drag Indication"};
     BottomWormsTweezerDrag() : LipsDrag(kCues) {}
 };
 
@@ -52,19 +58,25 @@ public:
 
 class UpperLipsTweezerDrag : public BottomLipsTweezerDrag {
 public:
-    static constexpr DragCues kCues{.pressSound = kPickUpSound, .hint = "Upper Lips Tweezer Indication", .dragHint = "Upper Lips Tweezer Drag Indication"};
+    static constexpr DragCues kCues{.pressSound = kPickUpSound,
+                                    .hint = "Upper Lips Tweezer Indication",
+                                    .dragHint = "Upper Lips Tweezer Drag Indication"};
     UpperLipsTweezerDrag() : BottomLipsTweezerDrag(kCues) {}
 };
 
 class UpperLipsRepairGlueDrag : public BottomLipsRepairGlueDrag {
 public:
-    static constexpr DragCues kCues{.pressSound = kPickUpSound, .hint = "Upper Lips Repair Glue Indication", .dragHint = "Upper Lips Repair Glue Drag Indication"};
+    static constexpr DragCues kCues{.pressSound = kPickUpSound,
+                                    .hint = "Upper Lips Repair Glue Indication",
+                                    .dragHint = "Upper Lips Repair Glue Drag Indication"};
     UpperLipsRepairGlueDrag() : BottomLipsRepairGlueDrag(kCues) {}
 };
 
 class UpperLipsTissueDrag : public BottomLipsTissueDrag {
 public:
-    static constexpr DragCues kCues{.heldSound = "Cleaning with Tissue", .hint = "Upper Lips Tissue Box Indication", .dragHint = "Upper Lips Tissue Box Drag Indication"};
+    static constexpr DragCues kCues{.heldSound = "Cleaning with Tissue",
+                                    .hint = "Upper Lips Tissue Box Indication",
+                                    .dragHint = "Upper Lips Tissue Box Drag Indication"};
     UpperLipsTissueDrag() : BottomLipsTissueDrag(kCues) {}
 };
 

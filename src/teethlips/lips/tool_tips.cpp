@@ -18,7 +18,8 @@ void DispatchWorm(WormsTriggerManager& worms, Collider& col) {
 void LipsToolTip::OnCreate() {
     tweezerObject = gameObject().Parent();
     const Handle<GameObject> grandparent = tweezerObject->Parent();
-    if (grandparent && (grandparent->name == "Tweezer For Lip-Injury" || grandparent->name == "Tweezer For Lip-Worms")) {
+    if (grandparent &&
+        (grandparent->name == "Tweezer For Lip-Injury" || grandparent->name == "Tweezer For Lip-Worms")) {
         tweezerObject = grandparent;
     }
 }

@@ -4,14 +4,14 @@
 
 namespace teethlips {
 
-void LipsWipeTarget::ITriggerStay(Handle<GameObject> spot, Handle<GameObject> tissue) {
+void LipsWipeTarget::ITriggerStay(GameObject& spot, GameObject& tissue) {
     // A slow frame holds several physics steps, and a finished spot lasts until the frame ends.
-    if (spot->IsDoomed()) return;
-    const Handle<SpriteRenderer> renderer = spot->Get<SpriteRenderer>();
+    if (spot.IsDoomed()) return;
+    const Handle<SpriteRenderer> renderer = spot.Get<SpriteRenderer>();
     Tween::Kill(renderer, true);
     if (FadingValue < 0) {
         Destroy(spot);
-        OnWipedOff(*tissue);
+        OnWipedOff(tissue);
         return;
     }
     HideHint(TissueCues().dragHint);

@@ -7,9 +7,9 @@ namespace teethlips {
 inline constexpr std::string_view kTissueComeIn = "Bottom Lips Tissue Come In";
 
 /// A spot on the lips that fades a little with each touch of the tissue, and then goes.
-class LipsWipeTarget : public Component, public WipeContact {
+class LipsWipeTarget : public Component, public ITriggerStay2D<> {
 public:
-    void ITriggerStay(Handle<GameObject> spot, Handle<GameObject> tissue) override;
+    void ITriggerStay(GameObject& spot, GameObject& tissue) override;
 
 protected:
     /// The tissue that this spot is wiped with.

@@ -27,12 +27,14 @@ void SendTweezersAway() {
 
 WormQueue WormQueue::OfBottomLips() {
     TeethAndLipsGameManager& game = Game();
-    return {game.bottomLipsTreatmentData.wormData, game.counterForWhiteWorms, game.counterForBrownWorms, game.counterForOtherWorms};
+    return {game.bottomLipsTreatmentData.wormData, game.counterForWhiteWorms, game.counterForBrownWorms,
+            game.counterForOtherWorms};
 }
 
 WormQueue WormQueue::OfUpperLips() {
     TeethAndLipsGameManager& game = Game();
-    return {game.upperLipsTreatmentData.upperLipsWormsData, game.counterForUpperLipsWhiteWorms, game.counterForUpperLipsBrownWorms, game.counterForUpperLipsOtherWorms};
+    return {game.upperLipsTreatmentData.upperLipsWormsData, game.counterForUpperLipsWhiteWorms,
+            game.counterForUpperLipsBrownWorms, game.counterForUpperLipsOtherWorms};
 }
 
 WormQueue::Turn WormQueue::Current() const {
@@ -61,7 +63,9 @@ void BottomLipsWormManager::SetUp(const WormQueue& worms, std::string_view hint)
     TriggerObjectFunction(worms);
 }
 
-void BottomLipsWormManager::PimpleRemovalScriptFunction(const WormData& data) { Arm<BottomWormsTweezerDrag>(data.tool); }
+void BottomLipsWormManager::PimpleRemovalScriptFunction(const WormData& data) {
+    Arm<BottomWormsTweezerDrag>(data.tool);
+}
 
 void BottomLipsWormManager::ToolTriggerFunction(const WormData& data) {
     Arm<BottomLipsTweezerTriggerDetection>(data.toolTriggerTool);
@@ -86,7 +90,8 @@ void UpperLipsWormManager::ToolTriggerFunction(const WormData& data) {
 }
 
 WormsTriggerManager::WormsTriggerManager(LipsToolTip& tip)
-    : WormsTriggerManager(tip, {-90, Positions::TweezerPositionForWhiteWorms, Positions::TweezerPositionForBrownWorms, Positions::TweezerPositionForOtherWorms}) {}
+    : WormsTriggerManager(tip, {-90, Positions::TweezerPositionForWhiteWorms, Positions::TweezerPositionForBrownWorms,
+                                Positions::TweezerPositionForOtherWorms}) {}
 
 void WormsTriggerManager::WhiteWormsTriggerDetection(Collider& col) { Grip(col, grips_.white, kWormSound); }
 void WormsTriggerManager::BrownWormsTriggerDetection(Collider& col) { Grip(col, grips_.brown, kBigWormSound); }
@@ -111,7 +116,9 @@ void WormsTriggerManager::RemovingTweezerScriptOrOtherData(Collider& col) {
 }
 
 UpperLipsWormsTriggerManager::UpperLipsWormsTriggerManager(LipsToolTip& tip)
-    : WormsTriggerManager(tip, {-129.265f, Positions::TweezerPositionForUpperLipsWhiteWorms, Positions::TweezerPositionForUpperLipsBrownWorms, Positions::TweezerPositionForUpperLipsOtherWorms}) {}
+    : WormsTriggerManager(
+          tip, {-129.265f, Positions::TweezerPositionForUpperLipsWhiteWorms,
+                Positions::TweezerPositionForUpperLipsBrownWorms, Positions::TweezerPositionForUpperLipsOtherWorms}) {}
 
 void UpperLipsWormsTriggerManager::RemovingTweezerScriptOrOtherData(Collider& col) {
     HideHint(UpperLipsTweezerDrag::kCues.dragHint);
@@ -122,7 +129,9 @@ void LipsAnimationEventController::OnCompleteTweezerWhiteWormsAnimation() {
     const auto& places = Positions::WhiteWormsPositionForTweezer;
     for (GameObject* piece : std::vector(WhiteWorms()->Children())) {
         piece->SetParent(Worms().data.toolTriggerTool);
-        Tween::LocalMove(piece, places[Random::Int(0, places.size())], 1).OnComplete([this] { CallBackAfterSetTweezerPosition(); });
+        Tween::LocalMove(piece, places[Random::Int(0, places.size())], 1).OnComplete([this] {
+            CallBackAfterSetTweezerPosition();
+        });
     }
     ResetTweezerAndLoadNextWorms(gameObject());
 }

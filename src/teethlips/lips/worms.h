@@ -34,7 +34,8 @@ public:
     void Advance() const;
 
 private:
-    WormQueue(const WormData& worms, int& white, int& brown, int& other) : data(worms), white_(white), brown_(brown), other_(other) {}
+    WormQueue(const WormData& worms, int& white, int& brown, int& other)
+        : data(worms), white_(white), brown_(brown), other_(other) {}
 
     int &white_, &brown_, &other_;
 };

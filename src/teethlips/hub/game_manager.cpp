@@ -1,0 +1,102 @@
+#include "teethlips/hub/game_manager.h"
+
+#include "services/analytics/firebase_event_controller.h"
+#include "teethlips/hub/hub.h"
+#include "teethlips/lips/entry.h"
+#include "teethlips/lips/injuries.h"
+#include "teethlips/lips/pimples.h"
+#include "teethlips/lips/repair_glue.h"
+#include "teethlips/lips/worms.h"
+
+namespace teethlips {
+
+struct TeethAndLipsGameManager::Managers {
+    TeethAndLipsGameManager& game;
+
+    BottomLipsManager _bottomLipsManager{game};
+    BottomLipsInjuryManager _bottomLipsInjuryManager{game};
+    BottomLipsPimplePopManager _bottomLipsPimplePopManager{game};
+    BottomLipsWormManager _bottomLipsWormManager{game};
+    BottomLipsRepairGlueManager _bottomLipsRepairGlueManager{game};
+
+    UpperLipsManager _upperLipsManager{game};
+    UpperLipsWormManager _upperLipsWormManager{game};
+    UpperLipsRepairGlueManager _upperLipsRepairGlueManager{game};
+};
+
+TeethAndLipsGameManager::TeethAndLipsGameManager() : managers_(new Managers{*this}) {}
+
+TeethAndLipsGameManager::~TeethAndLipsGameManager() = default;
+
+void TeethAndLipsGameManager::OnEnable() {
+    if (IsDoomed()) return;
+    BottomLipsEventSubscription();
+    UpperLipsEventSubscription();
+    TeethEventSubscription();
+}
+
+void TeethAndLipsGameManager::OnDisable() {
+    BottomLipsUnSubscription();
+    UpperLipsEventUnSubscription();
+    TeethEventsUnSubscriptions();
+}
+
+void TeethAndLipsGameManager::BottomLipsEventSubscription() {
+    Subscriptions& events = bottomLipsEvents_;
+    Managers& m = *managers_;
+    events.Add<&BottomLipsManager::StartBottomLipsActivity>(Hub::BottomLipsStartEvent, m._bottomLipsManager);
+    events.Add<&BottomLipsManager::BottomLipsDoubleTapCallBack>(Hub::BottomLipsDoubleTapEvent, m._bottomLipsManager);
+    events.Add<&BottomLipsInjuryManager::StartLipsInjuryActivity>(Hub::BottomLipsInjuryEvent,
+                                                                  m._bottomLipsInjuryManager);
+    events.Add<&BottomLipsPimplePopManager::StartPimplePopActivity>(Hub::BottomLipsPimplePopEvent,
+                                                                    m._bottomLipsPimplePopManager);
+    events.Add<&BottomLipsWormManager::StartPimplePopActivity>(Hub::BottomLipsWormsEvent, m._bottomLipsWormManager);
+    events.Add<&BottomLipsRepairGlueManager::StartPimplePopActivity>(Hub::BottomLipsRepairGlueEvent,
+                                                                     m._bottomLipsRepairGlueManager);
+}
+
+void TeethAndLipsGameManager::UpperLipsEventSubscription() {
+    Subscriptions& events = upperLipsEvents_;
+    Managers& m = *managers_;
+    events.Add<&UpperLipsManager::StartUpperLipsActivity>(Hub::UpperLipsStartEvent, m._upperLipsManager);
+    events.Add<&UpperLipsManager::UpperLipsDoubleTapCallBack>(Hub::UpperLipsDoubleTapEvent, m._upperLipsManager);
+    events.Add<&UpperLipsWormManager::StartPimplePopActivity>(Hub::UpperLipsWormsEvent, m._upperLipsWormManager);
+    events.Add<&UpperLipsRepairGlueManager::StartPimplePopActivity>(Hub::UpperLipsRepairGlueEvent,
+                                                                    m._upperLipsRepairGlueManager);
+}
+
+void TeethAndLipsGameManager::TeethEventSubscription() {}
+
+void TeethAndLipsGameManager::OnStart() {
+    if (IsDoomed()) return;
+    nextButton->onClick.Add([this] { OnOnNextButtonEvent(); });
+    switch (teethAndLips) {
+        case TeethAndLips::Teeth:
+            Hub::OnTeethStartEvent();
+            break;
+        case TeethAndLips::UpperLips:
+            PlaySound(kCryingSound);
+            Hub::OnUpperLipsStartEvent();
+            break;
+        case TeethAndLips::BottomLips:
+            Hub::OnBottomLipsStartEvent();
+            break;
+    }
+    FirebaseEventController::LevelStarted(LevelData::ShownNumber());
+    ScreenShotManagerNew::instance->TakeScreeShotBefore();
+}
+
+void TeethAndLipsGameManager::AwaitNextButton(Action<> continuation) {
+    nextButton->gameObject().SetActive(true);
+    OnNextButton = [this, continuation] {
+        continuation();
+        nextButton->gameObject().SetActive(false);
+    };
+}
+
+void TeethAndLipsGameManager::OnOnNextButtonEvent() {
+    AudioManager::Click();
+    OnNextButton.RunOnce();
+}
+
+}  // namespace teethlips
