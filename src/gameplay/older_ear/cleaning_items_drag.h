@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "gameplay/scene_access.h"
+
+namespace gameplay {
+
+/// One thing to be cleaned away.
+struct Data {
+    /// What is left of its opacity.
+    float i = 1;
+    /// The name of its object.
+    std::string TaskName;
+    bool isTaskDone = false;
+    /// Child 0 marks it until it is clean; child 1 is a pimple's drop point, or else particles.
+    Obj TaskGameObject;
+};
+
+struct ItemsTask {
+    std::vector<Data> Taskdata;
+};
+
+/// The task list that the five tools share.
+class itemData : public Component {
+public:
+    int currentTask = 0;
+    std::vector<ItemsTask> totalTask;
+};
+
+/// A tool of the five-task ear cleaning. Its object's name says which: "spray1", "Cotton_Bud", "Mud Cleaner",
+/// "Water Cleaner", or any other for the dropper.
+class CleaningItemsDrag : public Component {
+public:
+    bool isDragging = false;
+    Vec3 startPosition;
+    std::vector<std::string> taskCompleteSound;
+    Obj TaskCompletePArticles;
+    Handle<itemData> totalItemsData;
+    /// One of each for every task.
+    std::vector<Obj> CleaningButtons, Machines;
+    Obj EarCleaningMachineParent, EarCleaningDataPArent, NextCatetegory, loadingScreen;
+    int currentTask = 0;
+    std::vector<std::string> ItemsTaskTags = {"Geams", "Stone", "Pimple", "Blood Clean", "Water Cleaner"};
+    /// Only every eighth contact rubs.
+    int skipAltration = 8;
+
+    void OnStart() override;
+    void OnPress() override;
+    void OnDrag() override;
+    void OnRelease() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void OnPressingGeamsSprayButton(int task);
+
+private:
+    bool HasTask() const { return currentTask < std::ssize(totalItemsData->totalTask); }
+    std::vector<Data>& Items() const { return totalItemsData->totalTask.at(currentTask).Taskdata; }
+    bool AllClean() const { return std::ranges::all_of(Items(), &Data::isTaskDone); }
+
+    void OffCleaningButtons(int task);
+    Routine FinishCleaning();
+    void CloseAllMachine(int task);
+    void SetWorking(bool working);
+    void CleaningCheck(GameObject& touched);
+    Routine WaitForPimpleAnimation(Data& pimple);
+    void CompleteTask(const char* sound = nullptr);
+
+    bool dropping_ = false;
+};
+
+}  // namespace gameplay
