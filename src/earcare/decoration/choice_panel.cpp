@@ -1,0 +1,55 @@
+#include "earcare/decoration/choice_panel.h"
+
+#include "services/remoteconfig/remote_config.h"
+
+namespace TrelvicNew {
+
+Routine ChoicePanel::BindButtons() {
+    co_await Seconds(0.5f);
+    BindEach(GetTabs(), &ChoicePanel::OnPressingTopSelection);
+    BindOptions();
+    nextButton->onClick.Add([this] { OnNextPressed(); });
+    if (OwesHints()) selectionIndication->SetActive(true);
+}
+
+void ChoicePanel::OnPressingTopSelection(int index) {
+    CloseAllTopSelection();
+    selections.at(index)->SetActive(true);
+    GetTabs().at(index)->OnButtonClicked();
+}
+
+void ChoicePanel::CloseAllTopSelection() {
+    for (const auto& page : selections) page->SetActive(false);
+    for (const auto& tab : GetTabs()) tab->OnTopSelectionClosed();
+}
+
+void ChoicePanel::Choose(const Options& options, int index) {
+    options.at(index)->OnButtonClicked();
+    selectionIndication->SetActive(false);
+    nextButton->gameObject().SetActive(true);
+}
+
+void ChoicePanel::CloseAll(const Options& options) {
+    for (const auto& option : options) option->OnBottomSelectionClosed();
+}
+
+void ChoicePanel::HintAtNext() {
+    if (!OwesHints()) return;
+    Store::SetInt(_hintKey, 1);
+    nextButtonIndication->SetActive(true);
+}
+
+void ChoicePanel::HideNext() {
+    nextButton->gameObject().SetActive(false);
+    nextButtonIndication->SetActive(false);
+}
+
+bool ChoicePanel::OwesHints() const { return RemoteConfig::Flags().levelChangesCheck && Store::GetInt(_hintKey) == 0; }
+
+void ChoicePanel::RestartAll(std::string_view tweenId) {
+    for (const auto& tween : FindComponents<AuthoredTween>()) {
+        if (tween->id == tweenId && !tween->IsDoomed()) tween->Restart();
+    }
+}
+
+}  // namespace TrelvicNew
