@@ -1,5 +1,6 @@
 #include "earcare/decoration/choice_panel.h"
 
+#include "frame/audio/audio_manager.h"
 #include "services/remoteconfig/remote_config.h"
 
 namespace TrelvicNew {
@@ -8,7 +9,10 @@ Routine ChoicePanel::BindButtons() {
     co_await Seconds(0.5f);
     BindEach(GetTabs(), &ChoicePanel::OnPressingTopSelection);
     BindOptions();
-    nextButton->onClick.Add([this] { OnNextPressed(); });
+    nextButton->onClick.Add([this] {
+        AudioManager::Click();
+        OnNextPressed();
+    });
     if (OwesHints()) selectionIndication->SetActive(true);
 }
 
