@@ -1,5 +1,6 @@
 #include "content/teethlips/scene.h"
 
+#include "content/teethlips/lips/layout.h"
 #include "content/teethlips/sounds.h"
 
 namespace content {
@@ -56,8 +57,10 @@ void BuildTeethAndLipsScene() {
     game.bottomLipsTreatmentData.eyeBrown = game.teethTreatmentData.eyeBrown = scene.worry;
     switch (TeethAndLipsGameManager::teethAndLips) {
         case TeethAndLips::BottomLips:
+            lips::BuildBottomLips(scene);
             break;
         case TeethAndLips::UpperLips:
+            lips::BuildUpperLips(scene);
             break;
         case TeethAndLips::Teeth:
             break;

@@ -18,22 +18,27 @@ constexpr Vec2 kTrayPlace{0.05, -2.8};
 GameObject& AddWound(GameObject& lip, std::string name, Vec2 at) {
     GameObject& wound = lip.AddChild(std::move(name), at);
     GameObject& skin = AddSprite(wound.AddChild("Sore"), "Skin", "lips/wounds/sore_spot", Order::kBruise);
-    ShowWhile(skin, [&wound] { return wound.ChildCount() > 1; }, 2);
+    ShowWhile(
+        skin, [&wound] { return wound.ChildCount() > 1; }, 2);
     return wound;
 }
 
 /// A scab that the tweezer works loose with its clip `toolState`.
-GameObject& AddInjury(GameObject& wound, std::string_view sprite, std::string state, const Tweezer& tweezer, Vec2 reach, std::string toolState) {
+GameObject& AddInjury(GameObject& wound, std::string_view sprite, std::string state, const Tweezer& tweezer, Vec2 reach,
+                      std::string toolState) {
     constexpr float kApproach = 0.25f, kSeconds = 1.3f;
     GameObject& injury = AddSprite(wound, "Injury", sprite, Order::kMess);
     AddIdleBox(injury, {0.3, 0.26});
     MarkWhileArmed(*wound.Parent(), wound.Position().xy(), injury);
-    AddIdleAnimator(injury).AddState(std::move(state), Clip(kSeconds)
-        .Angle(injury, {{0.4f, 0}, {0.55f, -12}, {0.7f, 6}, {0.85f, -18}, {1, 10}, {1.15f, -26}, {kSeconds, -10}})
-        .Size(injury, {{0.4f, 1}, {kSeconds, 1.15f}})
-        .At(kSeconds, [&events = injury.Add<Events>()] { events.OnInjuryAnimationComplete(); }));
+    AddIdleAnimator(injury).AddState(
+        std::move(state),
+        Clip(kSeconds)
+            .Angle(injury, {{0.4f, 0}, {0.55f, -12}, {0.7f, 6}, {0.85f, -18}, {1, 10}, {1.15f, -26}, {kSeconds, -10}})
+            .Size(injury, {{0.4f, 1}, {kSeconds, 1.15f}})
+            .At(kSeconds, [&events = injury.Add<Events>()] { events.OnInjuryAnimationComplete(); }));
     const auto approach = [&tool = tweezer.tool, at = wound.Position() - reach] { Tween::Move(tool, at, kApproach); };
-    tweezer.tool.Get<Animator>()->AddState(std::move(toolState), tweezer.Tugging(kApproach, kSeconds - 0.05f).At(0, approach));
+    tweezer.tool.Get<Animator>()->AddState(std::move(toolState),
+                                           tweezer.Tugging(kApproach, kSeconds - 0.05f).At(0, approach));
     return injury;
 }
 
@@ -48,23 +53,32 @@ BottomLipsInjuryData AddInjuries(const MouthScene& scene, GameObject& lip, GameO
     // The rules carry things off to x = 15 in half a second. In a small space that is slow enough to be seen.
     constexpr float kShrink = 0.22f;
     const Vec3 atGlass = glass.TransformPoint(grip) - kReach;
-    GameObject& space = tools.AddChild("Injury Tweezer Space", atGlass - Positions::TweezerPositionForGlassPiece * kShrink);
+    GameObject& space =
+        tools.AddChild("Injury Tweezer Space", atGlass - Positions::TweezerPositionForGlassPiece * kShrink);
     const Tweezer tweezer = AddTweezer(scene, space.SetLocalScale(kShrink), "Tweezer For Lip-Injury", kReach);
     AddComeIn(tweezer.tool, "Bottom Lips Tweezer Come In", space.InverseTransformPoint({0, -2.5}).xy());
     tweezer.tool.Get<AuthoredTween>()->onComplete.Add([tweezer] { tweezer.Pinch(false); });
     tweezer.tool.Add<AuthoredTween>("Bottom Lips Tweezer Lip GLass Piece", [tweezer](GameObject& self) {
         tweezer.Pinch(true);
-        return Tween::LocalMove(self, Vec2(0.05, -0.07) / kShrink, 0.14f).Relative().SetDelay(0.15f).SetLoops(7, LoopType::Yoyo);
+        return Tween::LocalMove(self, Vec2(0.05, -0.07) / kShrink, 0.14f)
+            .Relative()
+            .SetDelay(0.15f)
+            .SetLoops(7, LoopType::Yoyo);
     });
     AddIdleAnimator(tweezer.tool).AddState("Idle");
 
     GameObject& sore = glassWound.Child(0);
-    AddIdleAnimator(sore).AddState("Lips_Injury_Glass_Animation_1", Clip(1.3f)
-        .Size(sore, {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}, {0.9f, 1.5f}, {1.3f, 1}})
-        .At(1.3f, [&events = sore.Add<Events>()] { events.OnGlassPieceShakingAnimationComplete(); }));
+    AddIdleAnimator(sore).AddState(
+        "Lips_Injury_Glass_Animation_1",
+        Clip(1.3f)
+            .Size(sore, {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}, {0.9f, 1.5f}, {1.3f, 1}})
+            .At(1.3f, [&events = sore.Add<Events>()] { events.OnGlassPieceShakingAnimationComplete(); }));
 
-    GameObject& scab = AddInjury(AddWound(lip, "2", OnLips(-214, 76)), "lips/wounds/scab", "Peel", tweezer, kReach, "Bottom_Lips_Injury_Tweezer_Animation");
-    GameObject& splinters = AddInjury(AddWound(lip, "3", kGlassPlace), "lips/wounds/splinters", "Lips_Injury_Glass_Animation_2", tweezer, kReach, "Bottom_lips_Injury_Glass_Animation");
+    GameObject& scab = AddInjury(AddWound(lip, "2", OnLips(-214, 76)), "lips/wounds/scab", "Peel", tweezer, kReach,
+                                 "Bottom_Lips_Injury_Tweezer_Animation");
+    GameObject& splinters =
+        AddInjury(AddWound(lip, "3", kGlassPlace), "lips/wounds/splinters", "Lips_Injury_Glass_Animation_2", tweezer,
+                  kReach, "Bottom_lips_Injury_Glass_Animation");
 
     AddCarryHint(scene, "Bottom Lips Lips Tweezer Indication", tweezer.tool, tweezer.tip, {glass, scab, splinters});
     AddArrowHint(scene, "Bottom Lips Lips Tweezer Drag", {glass, scab, splinters});
@@ -78,7 +92,8 @@ PimpleData AddPimple(GameObject& lip, int index, Vec2 at) {
     GameObject& hole = AddSprite(pimple, "Hole", "lips/wounds/pimple_hole", Order::kMess + 1).SetLocalScale(0);
     GameObject& pus = AddSprite(pimple, "Pus", "lips/wounds/pus", Order::kCurrentWorm).SetLocalScale(0);
     AddIdleBox(dome, {0.26, 0.26});
-    ShowWhile(redness, [pus = Handle<GameObject>(pus)] { return static_cast<bool>(pus); }, 1);
+    ShowWhile(
+        redness, [pus = Handle<GameObject>(pus)] { return static_cast<bool>(pus); }, 1);
     MarkWhileArmed(pimple, {}, pus);
     return {dome, redness, hole, pus, AddMarker(pimple, {}), kit::AddTapHint(pimple, "Squeeze Hint")};
 }
@@ -91,10 +106,13 @@ BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameO
     GameObject& needle = tools.AddChild("Needle").SetLocalScale(kShrink);
     AddIdleBox(needle, Vec2(0.8, 1.2) / kShrink, kReach * (-0.2f / kShrink));
     AddComeIn(needle, "Bottom Lips Pimple-Pop Come In", Positions::PimpleRemovalToolPosition.xy());
-    GameObject& tip = needle.AddChild("Tip").SetLocalScale(1 / kShrink).SetLocalEuler(Positions::PimpleRemovalToolRotation);
+    GameObject& tip =
+        needle.AddChild("Tip").SetLocalScale(1 / kShrink).SetLocalEuler(Positions::PimpleRemovalToolRotation);
     AddIdleBox(tip, {0.18, 0.18}, kReach);
     const Sprite lancet("kit/tools/lancet");
-    tip.AddChild("Picture", kReach).SetLocalScale(kSize).SetLocalAngle(std::atan2(-kReach.x, kReach.y) * kDegreesPerRadian)
+    tip.AddChild("Picture", kReach)
+        .SetLocalScale(kSize)
+        .SetLocalAngle(std::atan2(-kReach.x, kReach.y) * kDegreesPerRadian)
         .Add<SpriteRenderer>(lancet.PivotedAt(lancet.Point("tip")), Order::kTool);
     MarkHandle(needle);
 
@@ -120,7 +138,8 @@ BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, Gam
     Targets spots;
     for (const Vec2 at : kCracks) {
         const int index = spots.size();
-        GameObject& crack = AddSprite(lip, "Crack", "lips/wounds/crack", Order::kWound, at).SetLocalAngle(index % 2 ? 20 : -15);
+        GameObject& crack =
+            AddSprite(lip, "Crack", "lips/wounds/crack", Order::kWound, at).SetLocalAngle(index % 2 ? 20 : -15);
         GameObject& spot = AddSprite(tools, std::to_string(index), "lips/wounds/glue", Order::kMess, at);
         SpriteRenderer& blob = *spot.Get<SpriteRenderer>();
         blob.color.a = 0;

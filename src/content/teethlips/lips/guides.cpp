@@ -30,7 +30,9 @@ Handle<GameObject> FirstArmed(const Targets& targets) {
     return found != targets.end() ? *found : nullptr;
 }
 
-GameObject& AddHint(const MouthScene& scene, std::string id) { return scene.Register(CreateObject(std::move(id)).SetActive(false)); }
+GameObject& AddHint(const MouthScene& scene, std::string id) {
+    return scene.Register(CreateObject(std::move(id)).SetActive(false));
+}
 
 GameObject& AddHintOnTarget(const MouthScene& scene, std::string id, Targets targets) {
     GameObject& hint = AddHint(scene, std::move(id));

@@ -6,7 +6,8 @@ namespace content::lips {
 
 /// Sorting orders, from the lips outwards.
 namespace Order {
-inline constexpr int kLips = 0, kBruise = 1, kWound = 2, kMess = 4, kWorm = 6, kCurrentWorm = 8, kMarker = 10, kTray = 3, kTool = 20;
+inline constexpr int kLips = 0, kBruise = 1, kWound = 2, kMess = 4, kWorm = 6, kCurrentWorm = 8, kMarker = 10,
+                     kTray = 3, kTool = 20;
 }
 
 /// A point of the lips' drawing, which has 320 units to a world unit and y down, in the world.
@@ -22,7 +23,9 @@ inline GameObject& AddSprite(GameObject& parent, std::string name, std::string_v
 }
 
 /// The box that the rules will switch on, in place of one that merely fits the sprite.
-inline void AddIdleBox(GameObject& object, Vec2 size, Vec2 centre = {}) { object.Add<BoxCollider>(size, centre).SetEnabled(false); }
+inline void AddIdleBox(GameObject& object, Vec2 size, Vec2 centre = {}) {
+    object.Add<BoxCollider>(size, centre).SetEnabled(false);
+}
 
 /// An animator that waits for the rules to enable it.
 inline Animator& AddIdleAnimator(GameObject& object) {

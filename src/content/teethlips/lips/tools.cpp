@@ -79,7 +79,9 @@ Tweezer AddTweezer(const MouthScene& scene, GameObject& parent, std::string name
     points.SetLocalAngle(std::atan2(-reach.x, reach.y) * kDegreesPerRadian);
     GameObject& jaws = points.AddChild("Jaws", {0, 0.1f - right.Point("tip").y}).SetLocalAngle(-2.2f);
     jaws.Add<SpriteRenderer>(right, Order::kTool);
-    jaws.AddChild("Left Jaw").SetLocalAngle(4.4f).Add<SpriteRenderer>(kit::ToolLook("tweezer_left", 0), Order::kTool + 1);
+    jaws.AddChild("Left Jaw")
+        .SetLocalAngle(4.4f)
+        .Add<SpriteRenderer>(kit::ToolLook("tweezer_left", 0), Order::kTool + 1);
 
     AssetList looks = kit::Looks(InventoryItems::Tweezer, {jaws});
     for (int look = 0; look < kit::kLookCount; ++look) {
@@ -129,7 +131,9 @@ GameObject& AddTray(const MouthScene& scene, GameObject& parent, Vec2 at, float 
     constexpr float kSize = 0.46f;
     GameObject& tray = parent.AddChild("Tray", at).SetLocalScale(kSize).SetLocalAngle(angle);
     Wear(scene, tray, InventoryItems::Tray, "tray", Order::kTray);
-    const auto slideUp = [at](GameObject& self) { return Tween::LocalMove(self, at, kSlideSeconds).From(at - Vec2(0, 1)); };
+    const auto slideUp = [at](GameObject& self) {
+        return Tween::LocalMove(self, at, kSlideSeconds).From(at - Vec2(0, 1));
+    };
     tray.Add<AuthoredTween>("Tray Come In", slideUp, true);
 
     GameObject& bin = tray.AddChild("Bin");

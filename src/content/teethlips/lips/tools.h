@@ -6,7 +6,8 @@
 
 namespace content::lips {
 
-/// Parks `tool` in the wings, and gives it a tween that slides it to `rest`, in its parent's space, from wherever it is.
+/// Parks `tool` in the wings, and gives it a tween that slides it to `rest`, in its parent's space, from wherever it
+/// is.
 void AddComeIn(GameObject& tool, std::string id, Vec2 rest);
 void AddComeOut(GameObject& tool, std::string id);
 

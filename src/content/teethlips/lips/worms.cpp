@@ -31,12 +31,15 @@ GameObject& AddWorm(GameObject& lip, int index, const std::string& colour, Vec2 
     GameObject& body = worm.AddChild("Body", -frame('a').Point("tail"));
     auto& picture = body.Add<SpriteRenderer>(frame('a'), Order::kWorm);
     Animator& wriggle = body.Add<Animator>();
-    wriggle.AddState("Wriggle", Clip(0.8f).Loop().Frames(picture, {{0, frame('a')}, {0.2f, frame('b')}, {0.4f, frame('c')}, {0.6f, frame('d')}}));
+    wriggle.AddState("Wriggle",
+                     Clip(0.8f).Loop().Frames(
+                         picture, {{0, frame('a')}, {0.2f, frame('b')}, {0.4f, frame('c')}, {0.6f, frame('d')}}));
     wriggle.speed = Random::Float(0.8f, 1.2f);
 
     GameObject& hole = AddSprite(burrow, "Hole", "lips/worms/hole", Order::kWorm - 1).SetLocalScale(0.85f);
     AddSprite(hole, "Rim", "lips/worms/hole_rim", Order::kWorm);
-    ShowWhile(hole, [&worm] { return worm.ChildCount() > 0; }, 1.6f);
+    ShowWhile(
+        hole, [&worm] { return worm.ChildCount() > 0; }, 1.6f);
 
     MarkWhileArmed(burrow, Rotated(kNeck, lean), worm);
     EveryFrame(burrow, [&worm, &picture, &wriggle, lean, roused = false]() mutable {
@@ -59,7 +62,8 @@ WormData AddWorms(const MouthScene& scene, GameObject& lip, GameObject& tools, G
     space.SetLocalScale({bed.stretch, 1});
 
     const auto& onTip = Positions::WhiteWormsPositionForTweezer;
-    const Tweezer tweezer = AddTweezer(scene, space, "Tweezer For Lip-Worms", bed.reach, Lerp(onTip[0], onTip[1], 0.5f).xy());
+    const Tweezer tweezer =
+        AddTweezer(scene, space, "Tweezer For Lip-Worms", bed.reach, Lerp(onTip[0], onTip[1], 0.5f).xy());
     AddComeIn(tweezer.tool, "Bottom Lips Tweezer For Worms Come In", Positions::WormTweezerRestPosition.xy());
     AddComeOut(tweezer.tool, "Bottom Lips Tweezer For Worms Come Out");
 
@@ -70,7 +74,9 @@ WormData AddWorms(const MouthScene& scene, GameObject& lip, GameObject& tools, G
         Tween::LocalMoveY(tweezer.tool, 0.35f, 0.6f).Relative().SetEase(Ease::OutBack);
         tweezer.Pinch(false, 1.45f);
     };
-    AddIdleAnimator(tweezer.tool).AddState("Bottom_lips_Tweezer_Animation_For_Other_Worm_1", tweezer.Tugging(0, kTugSeconds).At(kTugSeconds, pullOut));
+    AddIdleAnimator(tweezer.tool)
+        .AddState("Bottom_lips_Tweezer_Animation_For_Other_Worm_1",
+                  tweezer.Tugging(0, kTugSeconds).At(kTugSeconds, pullOut));
 
     Targets all;
     const auto addKind = [&](const std::string& colour, std::span<const Vec3> positions) {
@@ -82,13 +88,20 @@ WormData AddWorms(const MouthScene& scene, GameObject& lip, GameObject& tools, G
         }
         return kind;
     };
-    const WormData data{tweezer.tool, bin, tweezer.tip, addKind("white", bed.white), addKind("brown", bed.brown), addKind("green", bed.other)};
+    const WormData data{tweezer.tool,
+                        bin,
+                        tweezer.tip,
+                        addKind("white", bed.white),
+                        addKind("brown", bed.brown),
+                        addKind("green", bed.other)};
     AddCarryHint(scene, bed.hint, tweezer.tool, tweezer.tip, all);
     AddArrowHint(scene, bed.dragHint, all);
     return data;
 }
 
-template WormData AddWorms<BottomLipsAnimationEventController>(const MouthScene&, GameObject&, GameObject&, GameObject&, const WormBed&);
-template WormData AddWorms<UpperLipsAnimationEventController>(const MouthScene&, GameObject&, GameObject&, GameObject&, const WormBed&);
+template WormData AddWorms<BottomLipsAnimationEventController>(const MouthScene&, GameObject&, GameObject&, GameObject&,
+                                                               const WormBed&);
+template WormData AddWorms<UpperLipsAnimationEventController>(const MouthScene&, GameObject&, GameObject&, GameObject&,
+                                                              const WormBed&);
 
 }  // namespace content::lips

@@ -24,6 +24,7 @@ struct WormBed {
 
 /// The worms go under `lip` and their tweezer, whose clip ends in an event of `Receiver`, under `tools`.
 template <class Receiver>
-teethlips::WormData AddWorms(const MouthScene& scene, GameObject& lip, GameObject& tools, GameObject& bin, const WormBed& bed);
+teethlips::WormData AddWorms(const MouthScene& scene, GameObject& lip, GameObject& tools, GameObject& bin,
+                             const WormBed& bed);
 
 }  // namespace content::lips
