@@ -7,6 +7,7 @@
 #include "teethlips/lips/pimples.h"
 #include "teethlips/lips/repair_glue.h"
 #include "teethlips/lips/worms.h"
+#include "teethlips/teeth/teeth_managers.h"
 
 namespace teethlips {
 
@@ -22,6 +23,20 @@ struct TeethAndLipsGameManager::Managers {
     UpperLipsManager _upperLipsManager{game};
     UpperLipsWormManager _upperLipsWormManager{game};
     UpperLipsRepairGlueManager _upperLipsRepairGlueManager{game};
+
+    TeethManager _teethManager{game};
+    InjectionManager _injectionManager{game};
+    DirtyManager _dirtyManager{game};
+    InjuryManager _injuryManager{game};
+    PainCheckerManager _painCheckerManager{game};
+    MarkerManager _markerManager{game};
+    BrokenTeethManager _brokenTeethManager{game};
+    TissueTeethManager _tissueTeethManager{game};
+    GlueManager _glueManager{game};
+    GlueSuckerManager _glueSuckerManager{game};
+    TeethCleaningManager _teethCleaningManager{game};
+    BracesManager _bracesManager{game};
+    BracesWireManager _bracesWireManager{game};
 };
 
 TeethAndLipsGameManager::TeethAndLipsGameManager() : managers_(new Managers{*this}) {}
@@ -65,7 +80,25 @@ void TeethAndLipsGameManager::UpperLipsEventSubscription() {
                                                                     m._upperLipsRepairGlueManager);
 }
 
-void TeethAndLipsGameManager::TeethEventSubscription() {}
+void TeethAndLipsGameManager::TeethEventSubscription() {
+    Managers& m = *managers_;
+    teethEvents_.Add<&TeethManager::StartTeethActivity>(Hub::TeethStartEvent, m._teethManager);
+    const auto bind = [this](Hub::Step& step, BaseManager& manager) {
+        teethEvents_.Add<&BaseManager::StartActivity>(step, manager);
+    };
+    bind(Hub::TeethInjectionEvent, m._injectionManager);
+    bind(Hub::TeethDirtEvent, m._dirtyManager);
+    bind(Hub::TeethInjuryEvent, m._injuryManager);
+    bind(Hub::TeethPainCheckerEvent, m._painCheckerManager);
+    bind(Hub::TeethMarkerEvent, m._markerManager);
+    bind(Hub::BrokenTeethEvent, m._brokenTeethManager);
+    bind(Hub::TissueTeethEvent, m._tissueTeethManager);
+    bind(Hub::TeethGlueEvent, m._glueManager);
+    bind(Hub::TeethGlueSuckerEvent, m._glueSuckerManager);
+    bind(Hub::TeethCLeaningEvent, m._teethCleaningManager);
+    bind(Hub::TeethBracesEvent, m._bracesManager);
+    bind(Hub::TeethBracesWireEvent, m._bracesWireManager);
+}
 
 void TeethAndLipsGameManager::OnStart() {
     if (IsDoomed()) return;
