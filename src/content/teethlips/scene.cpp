@@ -2,6 +2,7 @@
 
 #include "content/teethlips/lips/layout.h"
 #include "content/teethlips/sounds.h"
+#include "content/teethlips/teeth/teeth_part.h"
 
 namespace content {
 namespace {
@@ -63,6 +64,7 @@ void BuildTeethAndLipsScene() {
             lips::BuildUpperLips(scene);
             break;
         case TeethAndLips::Teeth:
+            BuildTeeth(scene);
             break;
     }
 }
