@@ -9,7 +9,7 @@
 namespace content::earcare {
 
 /// The kind of room that a step's targets need. Those listed first choose their places first.
-enum class Room { None, Canal, Lobe, Strip, Rim, Patch, Bowl, Ear, Skin };
+enum class Room { None, Everywhere, Canal, Lobe, Strip, Rim, Patch, Bowl, Ear, Skin };
 
 /// What a step is told when it is built: the client, and the world points that its targets were given.
 struct Visit : Client {

@@ -1,0 +1,73 @@
+#include "content/earcare/levels.h"
+
+#include "content/earcare/steps.h"
+
+namespace content::earcare {
+
+namespace {
+
+using TrelvicNew::EarTypes;
+constexpr EarTypes Boy = EarTypes::BoyEar, Clown = EarTypes::ClownEar, CoalMiner = EarTypes::CoalMiningEar,
+                   Elf = EarTypes::ElifEar, Girl = EarTypes::GirlEar, Joker = EarTypes::JokerEar,
+                   Mermaid = EarTypes::MermaidEar, Vampire = EarTypes::VampireEar;
+
+}  // namespace
+
+// Both tables are in the order of the map. A visit goes: take out, squeeze, trim, wash, heal, decorate. The numbers say
+// how many targets a tool gets, and Next is shown after a Checkpoint.
+
+std::vector<EarLevel> SimpleLevels() {
+    // clang-format off
+    return {
+        {"First visit",       Girl,      {Tweezer(2), Soap(), Checkpoint(Shower())}},
+        {"Muddy match",       Boy,       {EarDirt(2), Scrubber(3), Checkpoint(Tissue()), Antiseptic(2)}},
+        {"Pie in the face",   Clown,     {Tweezer(3), PimplePop(2), Checkpoint(Scrubber(3)), CottonBud(2)}},
+        {"After the shift",   CoalMiner, {CoalClots(3), Checkpoint(Trimmer()), Soap(), Shower(), GlueTube(2)}},
+        {"Shipwreck",         Mermaid,   {LongEarring(), EarDirt(2), Checkpoint(PimplePinch(2)), Scrubber(3), CottonStick(1)}},
+        {"Through the briars", Elf,      {Tweezer(3), Checkpoint(Blackheads(3)), Tissue(), Antiseptic(1), GlueTube(2)}},
+        {"Long nap",          Vampire,   {ChainEarring(2), InsideWaxing(), Checkpoint(Scrubber(2)), Soap(), Shower()}},
+        {"Paint fight",       Joker,     {Tweezer(2), PimplePop(2), Checkpoint(OuterWaxing(2)), CottonBud(2), Scrubber(2)}},
+        {"Party night",       Girl,      {LongEarring(), ChainEarring(2), Checkpoint(Blackheads(2)), CottonStick(2), Tissue(), GlueTube(2)}},
+        {"Cave-in",           CoalMiner, {CoalClots(2), Tweezer(2), Checkpoint(EarDirt(2)), Scrubber(3), Shower(), Antiseptic(2)}},
+        {"Toffee trouble",    Clown,     {CoalClots(3), PimplePinch(2), Checkpoint(InsideWaxing()), Trimmer(), Tissue()}},
+        {"Tree house",        Boy,       {Tweezer(3), Blackheads(2), Checkpoint(PimplePop(2)), Soap(), Checkpoint(Shower()), GlueTube(2)}},
+        {"Barnacles",         Mermaid,   {CoalClots(3), Tweezer(2), Checkpoint(CottonBud(3)), Soap(), Shower(), Tissue()}},
+        {"Mossy morning",     Elf,       {ChainEarring(3), EarDirt(3), Checkpoint(OuterWaxing(1)), Scrubber(3), CottonStick(2), Antiseptic(1)}},
+        {"Crypt cleaning",    Vampire,   {LongEarring(), Tweezer(2), Checkpoint(EarDirt(2)), PimplePinch(2), Checkpoint(Trimmer()), Tissue(), GlueTube(1)}},
+        {"Court feast",       Joker,     {ChainEarring(2), EarDirt(2), Checkpoint(Blackheads(3)), CottonStick(2), Soap(), Checkpoint(Shower()), Antiseptic(1)}},
+        {"Whiskers",          CoalMiner, {CoalClots(2), Checkpoint(PimplePop(2)), OuterWaxing(1), InsideWaxing(), Checkpoint(Trimmer()), CottonBud(2), Shower()}},
+        {"Big top",           Clown,     {LongEarring(), EarDirt(2), Checkpoint(Blackheads(2)), Scrubber(2), Soap(), Checkpoint(Shower()), GlueTube(2)}},
+        {"Pirate's net",      Mermaid,   {Tweezer(2), ChainEarring(2), Checkpoint(EarDirt(2)), PimplePop(2), CottonBud(2), Checkpoint(Scrubber(2)), Antiseptic(1)}},
+        {"The grand ball",    Girl,      {Tweezer(2), EarDirt(2), Checkpoint(PimplePinch(2)), OuterWaxing(2), Soap(), Checkpoint(Shower()), GlueTube(2)}},
+    };
+    // clang-format on
+}
+
+std::vector<EarLevel> RemoteLevels() {
+    // clang-format off
+    return {
+        {"Sweet tooth",       Girl,      {Tweezer(2), Scrubber(2), Checkpoint(Shower())}},
+        {"Night shift",       CoalMiner, {CoalClots(2), EarDirt(2), Checkpoint(Soap()), Shower()}},
+        {"Rock pool",         Mermaid,   {Tweezer(3), PimplePop(2), Checkpoint(Scrubber(2)), Tissue()}},
+        {"Playground",        Boy,       {EarDirt(3), Checkpoint(Blackheads(2)), CottonBud(2), Antiseptic(2)}},
+        {"Cobwebs",           Vampire,   {LongEarring(), Tweezer(2), Checkpoint(Trimmer()), Scrubber(3), GlueTube(2)}},
+        {"Custard",           Clown,     {ChainEarring(2), Checkpoint(PimplePinch(2)), Soap(), Shower(), CottonStick(1)}},
+        {"Acorn harvest",     Elf,       {Tweezer(2), EarDirt(2), Checkpoint(OuterWaxing(2)), Scrubber(2), Tissue()}},
+        {"Bad joke",          Joker,     {LongEarring(), Blackheads(3), Checkpoint(InsideWaxing()), Shower(), Antiseptic(1)}},
+        {"Skateboard",        Boy,       {Tweezer(2), PimplePinch(2), Checkpoint(Scrubber(3)), Antiseptic(2), GlueTube(2)}},
+        {"Ink cloud",         Mermaid,   {CoalClots(2), ChainEarring(2), Checkpoint(EarDirt(2)), CottonBud(2), Soap(), Shower()}},
+        {"Sleepover",         Girl,      {LongEarring(), PimplePop(3), Checkpoint(OuterWaxing(1)), CottonStick(2), Tissue()}},
+        {"Gold rush",         CoalMiner, {Tweezer(3), CoalClots(2), Checkpoint(InsideWaxing()), Trimmer(), Scrubber(2), GlueTube(1)}},
+        {"Jack-in-the-box",   Joker,     {EarDirt(2), Tweezer(2), Checkpoint(PimplePinch(2)), Trimmer(), Soap(), Shower()}},
+        {"Candy floss",       Clown,     {CoalClots(2), EarDirt(2), Checkpoint(Blackheads(2)), OuterWaxing(2), Checkpoint(CottonBud(2)), Tissue()}},
+        {"Toadstools",        Elf,       {LongEarring(), ChainEarring(2), Checkpoint(PimplePop(2)), Scrubber(3), Shower(), GlueTube(2)}},
+        {"Garlic supper",     Vampire,   {Tweezer(3), EarDirt(2), Checkpoint(Blackheads(2)), CottonStick(2), Soap(), Checkpoint(Shower()), Antiseptic(1)}},
+        {"Cup final",         Boy,       {Tweezer(2), Checkpoint(PimplePop(2)), InsideWaxing(), CottonBud(2), Soap(), Checkpoint(Shower()), GlueTube(2)}},
+        {"Royal show",        Joker,     {ChainEarring(3), Checkpoint(PimplePop(2)), OuterWaxing(2), Checkpoint(Scrubber(2)), CottonStick(1), Tissue()}},
+        {"Full moon",         Vampire,   {ChainEarring(2), Checkpoint(PimplePinch(2)), OuterWaxing(2), InsideWaxing(), Checkpoint(Trimmer()), Shower()}},
+        {"Midsummer",         Elf,       {Tweezer(2), EarDirt(2), Checkpoint(Blackheads(2)), PimplePinch(1), CottonBud(2), Checkpoint(Shower()), Antiseptic(1)}},
+    };
+    // clang-format on
+}
+
+}  // namespace content::earcare

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace content {
+
+void BuildEarCareScene();
+
+}  // namespace content
