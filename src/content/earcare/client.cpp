@@ -27,7 +27,9 @@ constexpr Reaction TugOut(EarsAnimations value, float by) {
 constexpr Reaction Squeeze(EarsAnimations value, float by) {
     return {value, 2, 0, by, {1, 1}, {1 - 0.04f * by, 1 + 0.015f * by}};
 }
-constexpr Reaction Wobble(EarsAnimations value, float beats, float by) { return {value, beats, -by, by, {1, 1}, {1, 1}}; }
+constexpr Reaction Wobble(EarsAnimations value, float beats, float by) {
+    return {value, beats, -by, by, {1, 1}, {1, 1}};
+}
 
 using enum EarsAnimations;
 constexpr Reaction kReactions[] = {

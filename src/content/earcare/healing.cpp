@@ -12,7 +12,8 @@ constexpr const char* kGraze = "Graze";
 constexpr const char* kCrack = "Crack";
 
 /// The bottle, which pops its cap, tips over the cotton and stains it with one drop.
-void AddBottle(GameObject& module, PyodinePositionData& positions, PyodineController& controller, SpriteRenderer& stain) {
+void AddBottle(GameObject& module, PyodinePositionData& positions, PyodineController& controller,
+               SpriteRenderer& stain) {
     constexpr float kSize = 0.8f, kTipped = -115;
     const Sprite look = Prop(Sprite("earcare/tools/bottle"), kSize);
     const Vec2 cotton = positions.cottonToolStartPosition.position.xy(), spout = cotton + By(-6, 150);
@@ -23,7 +24,8 @@ void AddBottle(GameObject& module, PyodinePositionData& positions, PyodineContro
     positions.dropSecondPosition = {cotton};
 
     GameObject& bottle =
-        AddLayer(module, "Bottle", look, order::kTool + 2, positions.pyodineBottleDefaultPosition.position.xy()).gameObject();
+        AddLayer(module, "Bottle", look, order::kTool + 2, positions.pyodineBottleDefaultPosition.position.xy())
+            .gameObject();
     auto& cap = AddLayer(bottle, "Cap", Prop(Sprite("earcare/tools/bottle_cap"), kSize), order::kTool + 3);
     AddHeldClip(bottle, Clip(2.2f)
                             .Position(cap.gameObject(), {{0.15f, {}}, {0.45f, By(0, 70)}, {0.9f, By(-90, 110)}})
@@ -59,12 +61,19 @@ Step Antiseptic(int grazes) {
 
         const auto tool = AddTool<PyodineController, PyodineTrigger>(root, art, kGraze, visit.spots[0]);
         tool.trigger.totalCounter = std::ssize(visit.spots) - 1;
-        AddHeldClip(tool.object,
-                    Clip(1.5f)
-                        .Loop()
-                        .Position(tool.art, {{0, {}}, {0.25f, By(30, -40)}, {0.5f, By(-18, 10)}, {0.75f, By(26, -44)},
-                                             {1, By(18, 14)}, {1.25f, By(34, -36)}, {1.5f, {}}})
-                        .Size(tool.art, {{0, 1}, {0.25f, 1.1f}, {0.5f, 0.97f}, {0.75f, 1.1f}, {1, 0.97f}, {1.25f, 1.1f}, {1.5f, 1}}));
+        AddHeldClip(
+            tool.object,
+            Clip(1.5f)
+                .Loop()
+                .Position(tool.art, {{0, {}},
+                                     {0.25f, By(30, -40)},
+                                     {0.5f, By(-18, 10)},
+                                     {0.75f, By(26, -44)},
+                                     {1, By(18, 14)},
+                                     {1.25f, By(34, -36)},
+                                     {1.5f, {}}})
+                .Size(tool.art,
+                      {{0, 1}, {0.25f, 1.1f}, {0.5f, 0.97f}, {0.75f, 1.1f}, {1, 0.97f}, {1.25f, 1.1f}, {1.5f, 1}}));
 
         const Sprite blot = Sprite("earcare/tools/swab_stain");
         auto& stain = AddLayer(tool.picture.gameObject(), "Stain", art.Fitted(blot), order::kTool + 1);
@@ -81,7 +90,8 @@ Step GlueTube(int cracks) {
         for (int i = 0; i < std::ssize(visit.spots); ++i) {
             GameObject& holder = AddHolder(root, i + 1, visit.spots[i]);
             auto& crack = AddLayer(holder, "Crack", Mess("crack").Scaled(1.1f), order::kSore);
-            GameObject& spot = *spots.emplace_back(&MakeTarget(crack.gameObject(), kCrack).SetLocalAngle(i % 2 ? -25 : 10));
+            GameObject& spot =
+                *spots.emplace_back(&MakeTarget(crack.gameObject(), kCrack).SetLocalAngle(i % 2 ? -25 : 10));
             auto& glue = AddLayer(spot, "Glue", Mess("glue").Scaled(1.15f), order::kSore + 1);
             glue.gameObject().SetLocalScale(0.0f);
             SparkleWhenGone(holder, crack);
@@ -98,9 +108,11 @@ Step GlueTube(int cracks) {
         for (Vec2 spot : visit.spots) {
             // It points down at the crack, from the side on which there is room.
             const float angle = spot.x > 0 ? -165 : 125;
-            positions.toolAnimationPositionData.push_back({{spot + By(0, 8), angle}, CloseUpOn(spot + By(0, 110)), kCloseUp});
+            positions.toolAnimationPositionData.push_back(
+                {{spot + By(0, 8), angle}, CloseUpOn(spot + By(0, 110)), kCloseUp});
         }
-        AddTool<TubeController, TubeTrigger>(root, art, kCrack, visit.spots[0]).trigger.totalTubeCount = std::ssize(visit.spots) - 1;
+        AddTool<TubeController, TubeTrigger>(root, art, kCrack, visit.spots[0]).trigger.totalTubeCount =
+            std::ssize(visit.spots) - 1;
     };
     return {"Glue tube", item, module, Room::Skin, cracks};
 }

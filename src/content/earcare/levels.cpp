@@ -1,5 +1,6 @@
 #include "content/earcare/levels.h"
 
+#include "content/earcare/decoration/steps.h"
 #include "content/earcare/steps.h"
 
 namespace content::earcare {
@@ -19,26 +20,26 @@ constexpr EarTypes Boy = EarTypes::BoyEar, Clown = EarTypes::ClownEar, CoalMiner
 std::vector<EarLevel> SimpleLevels() {
     // clang-format off
     return {
-        {"First visit",       Girl,      {Tweezer(2), Soap(), Checkpoint(Shower())}},
-        {"Muddy match",       Boy,       {EarDirt(2), Scrubber(3), Checkpoint(Tissue()), Antiseptic(2)}},
-        {"Pie in the face",   Clown,     {Tweezer(3), PimplePop(2), Checkpoint(Scrubber(3)), CottonBud(2)}},
-        {"After the shift",   CoalMiner, {CoalClots(3), Checkpoint(Trimmer()), Soap(), Shower(), GlueTube(2)}},
-        {"Shipwreck",         Mermaid,   {LongEarring(), EarDirt(2), Checkpoint(PimplePinch(2)), Scrubber(3), CottonStick(1)}},
-        {"Through the briars", Elf,      {Tweezer(3), Checkpoint(Blackheads(3)), Tissue(), Antiseptic(1), GlueTube(2)}},
-        {"Long nap",          Vampire,   {ChainEarring(2), InsideWaxing(), Checkpoint(Scrubber(2)), Soap(), Shower()}},
-        {"Paint fight",       Joker,     {Tweezer(2), PimplePop(2), Checkpoint(OuterWaxing(2)), CottonBud(2), Scrubber(2)}},
-        {"Party night",       Girl,      {LongEarring(), ChainEarring(2), Checkpoint(Blackheads(2)), CottonStick(2), Tissue(), GlueTube(2)}},
-        {"Cave-in",           CoalMiner, {CoalClots(2), Tweezer(2), Checkpoint(EarDirt(2)), Scrubber(3), Shower(), Antiseptic(2)}},
-        {"Toffee trouble",    Clown,     {CoalClots(3), PimplePinch(2), Checkpoint(InsideWaxing()), Trimmer(), Tissue()}},
-        {"Tree house",        Boy,       {Tweezer(3), Blackheads(2), Checkpoint(PimplePop(2)), Soap(), Checkpoint(Shower()), GlueTube(2)}},
-        {"Barnacles",         Mermaid,   {CoalClots(3), Tweezer(2), Checkpoint(CottonBud(3)), Soap(), Shower(), Tissue()}},
-        {"Mossy morning",     Elf,       {ChainEarring(3), EarDirt(3), Checkpoint(OuterWaxing(1)), Scrubber(3), CottonStick(2), Antiseptic(1)}},
-        {"Crypt cleaning",    Vampire,   {LongEarring(), Tweezer(2), Checkpoint(EarDirt(2)), PimplePinch(2), Checkpoint(Trimmer()), Tissue(), GlueTube(1)}},
-        {"Court feast",       Joker,     {ChainEarring(2), EarDirt(2), Checkpoint(Blackheads(3)), CottonStick(2), Soap(), Checkpoint(Shower()), Antiseptic(1)}},
-        {"Whiskers",          CoalMiner, {CoalClots(2), Checkpoint(PimplePop(2)), OuterWaxing(1), InsideWaxing(), Checkpoint(Trimmer()), CottonBud(2), Shower()}},
-        {"Big top",           Clown,     {LongEarring(), EarDirt(2), Checkpoint(Blackheads(2)), Scrubber(2), Soap(), Checkpoint(Shower()), GlueTube(2)}},
-        {"Pirate's net",      Mermaid,   {Tweezer(2), ChainEarring(2), Checkpoint(EarDirt(2)), PimplePop(2), CottonBud(2), Checkpoint(Scrubber(2)), Antiseptic(1)}},
-        {"The grand ball",    Girl,      {Tweezer(2), EarDirt(2), Checkpoint(PimplePinch(2)), OuterWaxing(2), Soap(), Checkpoint(Shower()), GlueTube(2)}},
+        {"First visit",       Girl,      {Tweezer(2), Soap(), Checkpoint(Shower()), Earrings()}},
+        {"Muddy match",       Boy,       {EarDirt(2), Scrubber(3), Checkpoint(Tissue()), Antiseptic(2), Earrings()}},
+        {"Pie in the face",   Clown,     {Tweezer(3), PimplePop(2), Checkpoint(Scrubber(3)), CottonBud(2), Earrings()}},
+        {"After the shift",   CoalMiner, {CoalClots(3), Checkpoint(Trimmer()), Soap(), Shower(), GlueTube(2), Earrings()}},
+        {"Shipwreck",         Mermaid,   {LongEarring(), EarDirt(2), Checkpoint(PimplePinch(2)), Scrubber(3), CottonStick(1), Earrings()}},
+        {"Through the briars", Elf,      {Tweezer(3), Checkpoint(Blackheads(3)), Tissue(), Antiseptic(1), GlueTube(2), Earrings()}},
+        {"Long nap",          Vampire,   {ChainEarring(2), InsideWaxing(), Checkpoint(Scrubber(2)), Soap(), Shower(), Earrings()}},
+        {"Paint fight",       Joker,     {Tweezer(2), PimplePop(2), Checkpoint(OuterWaxing(2)), CottonBud(2), Scrubber(2), Earrings()}},
+        {"Party night",       Girl,      {LongEarring(), ChainEarring(2), Checkpoint(Blackheads(2)), CottonStick(2), Tissue(), GlueTube(2), Earrings()}},
+        {"Cave-in",           CoalMiner, {CoalClots(2), Tweezer(2), Checkpoint(EarDirt(2)), Scrubber(3), Shower(), Antiseptic(2), Earrings()}},
+        {"Toffee trouble",    Clown,     {CoalClots(3), PimplePinch(2), Checkpoint(InsideWaxing()), Trimmer(), Tissue(), Earrings()}},
+        {"Tree house",        Boy,       {Tweezer(3), Blackheads(2), Checkpoint(PimplePop(2)), Soap(), Checkpoint(Shower()), GlueTube(2), Earrings()}},
+        {"Barnacles",         Mermaid,   {CoalClots(3), Tweezer(2), Checkpoint(CottonBud(3)), Soap(), Shower(), Tissue(), Earrings()}},
+        {"Mossy morning",     Elf,       {ChainEarring(3), EarDirt(3), Checkpoint(OuterWaxing(1)), Scrubber(3), CottonStick(2), Antiseptic(1), Earrings()}},
+        {"Crypt cleaning",    Vampire,   {LongEarring(), Tweezer(2), Checkpoint(EarDirt(2)), PimplePinch(2), Checkpoint(Trimmer()), Tissue(), GlueTube(1), Earrings()}},
+        {"Court feast",       Joker,     {ChainEarring(2), EarDirt(2), Checkpoint(Blackheads(3)), CottonStick(2), Soap(), Checkpoint(Shower()), Antiseptic(1), Earrings()}},
+        {"Whiskers",          CoalMiner, {CoalClots(2), Checkpoint(PimplePop(2)), OuterWaxing(1), InsideWaxing(), Checkpoint(Trimmer()), CottonBud(2), Shower(), Earrings()}},
+        {"Big top",           Clown,     {LongEarring(), EarDirt(2), Checkpoint(Blackheads(2)), Scrubber(2), Soap(), Checkpoint(Shower()), GlueTube(2), Earrings()}},
+        {"Pirate's net",      Mermaid,   {Tweezer(2), ChainEarring(2), Checkpoint(EarDirt(2)), PimplePop(2), CottonBud(2), Checkpoint(Scrubber(2)), Antiseptic(1), Earrings()}},
+        {"The grand ball",    Girl,      {Tweezer(2), EarDirt(2), Checkpoint(PimplePinch(2)), OuterWaxing(2), Soap(), Checkpoint(Shower()), GlueTube(2), Earrings()}},
     };
     // clang-format on
 }

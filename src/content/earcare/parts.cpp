@@ -52,7 +52,8 @@ GameObject& AddMark(GameObject& parent, Vec2 at, float size) {
 }
 
 void SparkleWhenGone(GameObject& holder, SpriteRenderer& layer) {
-    auto& sparkle = holder.AddChild("Sparkle").Add<ParticleSystem>(kit::InWorld(kit::Sparkle(), kViewSize), order::kMark);
+    auto& sparkle =
+        holder.AddChild("Sparkle").Add<ParticleSystem>(kit::InWorld(kit::Sparkle(), kViewSize), order::kMark);
     const auto gone = [&holder, layer = Handle<SpriteRenderer>(layer)] {
         return !layer || layer->color.a < 0.11f || !layer->gameObject().IsActiveSelf() ||
                Distance(layer->gameObject().Position(), holder.Position()) > 100 * kPx;
@@ -60,7 +61,8 @@ void SparkleWhenGone(GameObject& holder, SpriteRenderer& layer) {
     Cue(holder, gone, [&sparkle] { sparkle.Play(); });
 }
 
-Animator& AddThrob(GameObject& host, std::string_view parameter, const std::vector<GameObject*>& objects, float swell, std::optional<TrelvicNew::EarsAnimations> except) {
+Animator& AddThrob(GameObject& host, std::string_view parameter, const std::vector<GameObject*>& objects, float swell,
+                   std::optional<TrelvicNew::EarsAnimations> except) {
     Clip throb(0.5f);
     throb.Loop();
     for (GameObject* object : objects) throb.Size(*object, {{0, 1}, {0.25f, swell}, {0.5f, 1}});
@@ -99,7 +101,8 @@ ToolBody AddToolBody(GameObject& module, const ToolArt& art) {
     if (bounds.Size().y < 1.3f * bounds.Size().x) {
         tool.Add<CircleCollider>(bounds.Size().x * 0.6f);
     } else {
-        tool.Add<EdgeCollider>(std::vector<Vec2>{{}, Rotated({0, bounds.min.y + kGrabRadius / 2}, art.tilt)}, kGrabRadius);
+        tool.Add<EdgeCollider>(std::vector<Vec2>{{}, Rotated({0, bounds.min.y + kGrabRadius / 2}, art.tilt)},
+                               kGrabRadius);
     }
     return {tool, moving, picture};
 }

@@ -41,7 +41,8 @@ CottonStickData::CottonStickAssets AddCloggedPore(GameObject& holder) {
     GameObject& axis = holder.AddChild("Axis").SetLocalAngle(-50);
     GameObject& pore = axis.AddChild("Pore").SetActive(false);
     pore.Add<SpriteMask>(Mess("hole_mask"), OrderRange{order::kStick, order::kStick});
-    GameObject& shrinking = AddLayer(pore, "Clog", Mess("clog").Scaled(1.3f), order::kSore).gameObject().SetLocalAngle(50);
+    GameObject& shrinking =
+        AddLayer(pore, "Clog", Mess("clog").Scaled(1.3f), order::kSore).gameObject().SetLocalAngle(50);
 
     const ToolArt art{Sprite("earcare/tools/cotton_stick"), 0.7f};
     GameObject& stick = axis.AddChild("Stick", By(4, 0)).SetLocalAngle(90).SetActive(false);
@@ -53,14 +54,17 @@ CottonStickData::CottonStickAssets AddCloggedPore(GameObject& holder) {
     auto& event = stick.Add<CottonStickAnimationEventController>();
     auto& sparkle = holder.Add<ParticleSystem>(kit::InWorld(kit::Sparkle(), kViewSize), order::kMark);
     const Vec3 in = By(-58, 0), half = By(-22, 0);
-    AddHeldClip(stick, Clip(3)
-                           .Position(stick, {{0, By(4, 0)}, {0.5f, in}, {0.9f, half}, {1.3f, in}, {1.7f, half},
-                                             {2.1f, in}, {2.7f, By(60, 0)}})
-                           .Angle(stick, {{0, 90}, {0.5f, 95}, {1.3f, 85}, {2.1f, 95}, {2.7f, 90}})
-                           .Alpha(muck, {{0.5f, 0}, {1.3f, 1}})
-                           .Size(shrinking, {{0, 1}, {2.1f, 0.85f}, {2.9f, 0}})
-                           .At(2.6f, [&sparkle] { sparkle.Play(); })
-                           .At(3, [&event] { event.OnCottonStickAnimationComplete(); }));
+    AddHeldClip(
+        stick,
+        Clip(3)
+            .Position(
+                stick,
+                {{0, By(4, 0)}, {0.5f, in}, {0.9f, half}, {1.3f, in}, {1.7f, half}, {2.1f, in}, {2.7f, By(60, 0)}})
+            .Angle(stick, {{0, 90}, {0.5f, 95}, {1.3f, 85}, {2.1f, 95}, {2.7f, 90}})
+            .Alpha(muck, {{0.5f, 0}, {1.3f, 1}})
+            .Size(shrinking, {{0, 1}, {2.1f, 0.85f}, {2.9f, 0}})
+            .At(2.6f, [&sparkle] { sparkle.Play(); })
+            .At(3, [&event] { event.OnCottonStickAnimationComplete(); }));
     return {stick, pore, clog};
 }
 
@@ -75,16 +79,16 @@ Step Blackheads(int count) {
             GameObject& pore = *pores.emplace_back(&holder.AddChild("Pore"));
             auto& blackhead = AddLayer(pore, "Blackhead", Mess("blackhead").Scaled(1.25f), order::kSore);
             SparkleWhenGone(holder, blackhead);
-            data.blackHeadData.push_back({i % 2 ? Level3BlackHead2 : Level3BlackHead1,
-                                          MakeTarget(blackhead.gameObject(), kBlackhead),
-                                          AddSeed(holder, "Sebum", Mess("sebum").Scaled(1.2f), order::kTool + 1),
-                                          AddMark(holder, {}, 0.85f)});
+            data.blackHeadData.push_back(
+                {i % 2 ? Level3BlackHead2 : Level3BlackHead1, MakeTarget(blackhead.gameObject(), kBlackhead),
+                 AddSeed(holder, "Sebum", Mess("sebum").Scaled(1.2f), order::kTool + 1), AddMark(holder, {}, 0.85f)});
         }
         data.animator = AddThrob(root, BlackHeadData::BlackHead, pores);
     };
     const auto module = [](GameObject& root, const Visit& visit) {
         AddGrabTool<BlackHeadController, BlackHeadPositionData, BlackHeadTrigger>(
-            root, {Sprite("kit/tools/blackhead_loop"), 0.85f}, kBlackhead, HoldsOn(visit.spots, {By(-2, 4), 10, By(3, -7)}));
+            root, {Sprite("kit/tools/blackhead_loop"), 0.85f}, kBlackhead,
+            HoldsOn(visit.spots, {By(-2, 4), 10, By(3, -7)}));
     };
     return {"Blackheads", item, module, Room::Ear, count};
 }
@@ -97,7 +101,8 @@ Step PimplePop(int count) {
             GameObject& holder = AddHolder(root, i, visit.spots[i]);
             GameObject& bump = holder.AddChild("Bump");
             GameObject& pus = AddSeed(bump, "Pus", Mess("pus"), order::kSore + 2);
-            Cue(holder, [&pus] { return pus.LocalScale().x > 0; }, [&pop] { pop.Play(); });
+            Cue(
+                holder, [&pus] { return pus.LocalScale().x > 0; }, [&pop] { pop.Play(); });
             SparkleWhenGone(holder, *pus.Get<SpriteRenderer>());
             data.pimplePopData.push_back({
                 MakeTarget(AddLayer(bump, "Pimple", Mess("pimple"), order::kSore).gameObject(), kPimple),
@@ -116,8 +121,8 @@ Step PimplePop(int count) {
             // Drawn back, the needle leaves the pimple free for the finger.
             positions.pimplePopPosition.push_back({{spot + By(-34, -40), -55}, {spot, -55}, CloseUpOn(spot), kCloseUp});
         }
-        AddTool<PimplePopController, PimplePopTrigger>(root, art, kPimple, visit.spots[0]).trigger.totalNumberOfPimplePop =
-            std::ssize(visit.spots) - 1;
+        AddTool<PimplePopController, PimplePopTrigger>(root, art, kPimple, visit.spots[0])
+            .trigger.totalNumberOfPimplePop = std::ssize(visit.spots) - 1;
     };
     return {"Pimple pop", item, module, Room::Skin, count};
 }
@@ -136,7 +141,8 @@ Step PimplePinch(int count) {
             // It throbs whenever the ear is tugged, but for its own number, which brings the fingers.
             const std::string parameter(PimplePinchData::Pimple);
             auto& animator = AddThrob(boil, parameter, {&boil}, 1.08f, squeezes[i]);
-            animator.AddState("pinch", Pinch(holder, boil)).WhenInteger(parameter, static_cast<int>(squeezes[i]), "pinch");
+            animator.AddState("pinch", Pinch(holder, boil))
+                .WhenInteger(parameter, static_cast<int>(squeezes[i]), "pinch");
             data.pimplesPinchData.push_back({squeezes[i], animator, head, back,
                                              AddSeed(holder, "Pus", Mess("pus").Scaled(1.15f), order::kTool + 1),
                                              kit::AddTapHint(holder, "Squeeze hint")});

@@ -18,7 +18,8 @@ template <class Controller, class Positions, class Trigger>
 ToolBody AddTweezers(GameObject& module, const std::string& tag, const std::vector<Hold>& holds) {
     const ToolArt art{kit::ChosenLook(InventoryItems::Tweezer, "tweezer")};
     const ToolBody tool = AddGrabTool<Controller, Positions, Trigger>(module, art, tag, holds);
-    const Sprite open = tool.picture.sprite, shut = art.Fitted(kit::ChosenLook(InventoryItems::Tweezer, "tweezer_closed"));
+    const Sprite open = tool.picture.sprite,
+                 shut = art.Fitted(kit::ChosenLook(InventoryItems::Tweezer, "tweezer_closed"));
     EveryFrame(tool.object, [tool, open, shut, ownParts = tool.object.ChildCount()] {
         tool.picture.sprite = tool.object.ChildCount() > ownParts ? shut : open;
     });
@@ -106,7 +107,8 @@ Step EarDirt(int plugs) {
     const auto module = [](GameObject& root, const Visit& visit) {
         std::vector<Hold> holds;
         for (int i = 0; i < std::ssize(visit.spots); ++i) {
-            holds.push_back({PlugHead(visit.spots[i], i), 30 + kPlugAngles[i] / 3, Rotated(By(125, 0), kPlugAngles[i])});
+            holds.push_back(
+                {PlugHead(visit.spots[i], i), 30 + kPlugAngles[i] / 3, Rotated(By(125, 0), kPlugAngles[i])});
         }
         AddTweezers<TweezerControllerForDirt, TweezerDirtPositionData, TweezerDirtTrigger>(root, kDirt, holds);
     };
@@ -128,7 +130,8 @@ Step LongEarring() {
     };
     const auto module = [](GameObject& root, const Visit& visit) {
         AddTweezers<TweezerForLongEarRingController, TweezerForLongEarRingPositionData, TweezerForLongEarRingTrigger>(
-            root, kLongPart, {{visit.spots[0] + kDangle + By(6, -24), 10, By(20, -110)}, {visit.spots[0], 35, By(90, -80)}});
+            root, kLongPart,
+            {{visit.spots[0] + kDangle + By(6, -24), 10, By(20, -110)}, {visit.spots[0], 35, By(90, -80)}});
     };
     return {"Long earring", item, module, Room::Lobe, 1};
 }

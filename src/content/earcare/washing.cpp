@@ -32,7 +32,8 @@ ParticleStyle Bubbles(float rate) {
 
 /// Spots for a tool to rub away, one on each of the visit's places. Returns what throbs while it is held.
 template <class Fading>
-std::vector<GameObject*> AddSpots(GameObject& root, const Visit& visit, SpotData& data, const std::vector<Sprite>& looks) {
+std::vector<GameObject*> AddSpots(GameObject& root, const Visit& visit, SpotData& data,
+                                  const std::vector<Sprite>& looks) {
     std::vector<GameObject*> spots;
     for (int i = 0; i < std::ssize(visit.spots); ++i) {
         GameObject& holder = AddHolder(root, i, visit.spots[i]);
@@ -59,7 +60,8 @@ GameObject& AddPatch(GameObject& root, const Visit& visit, Sprite sprite, int so
 template <class Controller, class Trigger>
 void MarkPatch(GameObject& module, const Tool<Controller, Trigger>& tool, Vec2 spot) {
     GameObject& mark = AddMark(module, spot, 1.7f);
-    EveryFrame(module, [&mark, tool] { mark.SetActive(tool.controller.isDragEnable && !tool.trigger.isTriggerEnable); });
+    EveryFrame(module,
+               [&mark, tool] { mark.SetActive(tool.controller.isDragEnable && !tool.trigger.isTriggerEnable); });
 }
 
 /// Two markers on each smudge of the grime, which the lather covers too.
@@ -97,7 +99,8 @@ Step Scrubber(int splats) {
     const auto item = [](GameObject& root, const Visit& visit) {
         auto& data = root.Add<ScrubberData>();
         data.earsAnimations = Level4Scrubber;
-        const auto spots = AddSpots<ScrubberFading>(root, visit, data, {Mess("splat_a", visit), Mess("splat_b", visit)});
+        const auto spots =
+            AddSpots<ScrubberFading>(root, visit, data, {Mess("splat_a", visit), Mess("splat_b", visit)});
         data.scrubberAnimator = AddThrob(root, ScrubberData::Scrubber, spots, 1.04f);
     };
     const auto module = [](GameObject& root, const Visit& visit) {
@@ -111,8 +114,9 @@ Step Scrubber(int splats) {
         EveryFrame(root, [&suds, tool] {
             if (!tool.trigger.isTriggerEnable) suds.Stop();
         });
-        AddHeldClip(tool.object, Clip(0.16f).Loop().Position(
-                                     tool.art, {{0, {}}, {0.04f, By(5, 3)}, {0.08f, By(0, 6)}, {0.12f, By(-5, 3)}, {0.16f, {}}}));
+        AddHeldClip(tool.object,
+                    Clip(0.16f).Loop().Position(
+                        tool.art, {{0, {}}, {0.04f, By(5, 3)}, {0.08f, By(0, 6)}, {0.12f, By(-5, 3)}, {0.16f, {}}}));
     };
     return {"Scrubber", item, module, Room::Skin, splats};
 }
@@ -167,7 +171,8 @@ Step Trimmer() {
         const auto tool = AddTool<TrimmerController, TrimmerTrigger>(root, art, kHair, visit.spots[0]);
         MarkPatch(root, tool, visit.spots[0]);
 
-        auto& buzz = AddHeldClip(tool.object, Clip(0.07f).Loop().Position(tool.art, {{0, {}}, {0.035f, By(3, 1)}, {0.07f, {}}}));
+        auto& buzz =
+            AddHeldClip(tool.object, Clip(0.07f).Loop().Position(tool.art, {{0, {}}, {0.035f, By(3, 1)}, {0.07f, {}}}));
         auto& clippings = AddSpray(tool.object, {.sprites = {Mess("canal_hair", visit)},
                                                  .rate = 16,
                                                  .life = {0.6f, 0.9f},
@@ -181,7 +186,8 @@ Step Trimmer() {
             const bool running = tool.trigger.isTriggerEnable && tool.controller.isDragEnable;
             const auto blade = tool.trigger.gameObject().Get<Collider>();
             buzz.SetEnabled(running);
-            running && blade->Overlaps(*TrimmerData::Instance->dirt->Get<Collider>()) ? clippings.Play() : clippings.Stop();
+            running && blade->Overlaps(*TrimmerData::Instance->dirt->Get<Collider>()) ? clippings.Play()
+                                                                                      : clippings.Stop();
         });
     };
     return {"Trimmer", item, module, Room::Patch, 1};
@@ -194,7 +200,8 @@ Step Soap() {
         root.Add<SoapData>().soapLayer = lather;
     };
     const auto module = [](GameObject& root, const Visit& visit) {
-        const auto tool = AddWasher<SoapController, SoapPositionData, SoapTrigger>(root, visit, PadArt(Sprite("kit/tools/soap")));
+        const auto tool =
+            AddWasher<SoapController, SoapPositionData, SoapTrigger>(root, visit, PadArt(Sprite("kit/tools/soap")));
         tool.controller.soapTrigger = tool.trigger;
         auto& bubbles = AddSpray(tool.object, Bubbles(18));
         EveryFrame(root, [&bubbles] {
@@ -208,7 +215,8 @@ Step Shower() {
     const auto item = [](GameObject& root, const Visit& visit) {
         auto& data = root.Add<ShowerData>();
         data.dirtLayer = AddLayer(root, "Grime", Mess("grime", visit), order::kGrime);
-        data.soapLayer = SoapData::Instance ? *SoapData::Instance->soapLayer : AddLayer(root, "No lather", {}, order::kLather);
+        data.soapLayer =
+            SoapData::Instance ? *SoapData::Instance->soapLayer : AddLayer(root, "No lather", {}, order::kLather);
         GameObject& grime = data.dirtLayer->gameObject();
         AddThrob(grime, ShowerData::EarAnimation, {&grime}, 1.006f);
     };

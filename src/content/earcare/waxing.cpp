@@ -126,7 +126,8 @@ WaxingData::WaxData AddHairyArea(GameObject& holder, const Client& client, bool 
     return {wax, hair.gameObject(), AddMark(holder, {}, 1.7f), strip, carrier};
 }
 
-void AddWaxStick(GameObject& module, WaxingInsideEarPositionData& positions, WaxingInsideEarController& spatula, Vec2 canal) {
+void AddWaxStick(GameObject& module, WaxingInsideEarPositionData& positions, WaxingInsideEarController& spatula,
+                 Vec2 canal) {
     const ToolArt art{Sprite("earcare/tools/wax_stick")};
     positions.waxStickDefaultPosition = art.Berth().away;
     positions.waxStickStartPosition = art.Berth().rest;
@@ -163,7 +164,8 @@ Step OuterWaxing(int areas) {
     };
     const auto module = [](GameObject& root, const Visit& visit) {
         auto& positions = AddPositions<WaxingPositionData>(root, SpatulaArt());
-        const auto tool = AddSpatula<WaxingController, WaxingTrigger>(root, positions, visit.spots[0], &WaxingController::waxLayer);
+        const auto tool =
+            AddSpatula<WaxingController, WaxingTrigger>(root, positions, visit.spots[0], &WaxingController::waxLayer);
         tool.controller.waxingTrigger = tool.trigger;
         tool.controller.totalCounter = std::ssize(visit.spots);
         for (Vec2 area : visit.spots) {

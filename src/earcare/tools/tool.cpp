@@ -90,7 +90,8 @@ void Straighten(GameObject& tool) { Tween::LocalRotate(tool, {}, 0.1f); }
 void MoveCamera(Vec3 position, float size, Ease ease) {
     const Handle<Camera> camera = Camera::Main();
     Tween::CameraSize(camera, size, kBeat).SetEase(ease);
-    Tween::LocalMove(camera->gameObject(), {position.xy(), camera->gameObject().LocalPosition().z}, kBeat).SetEase(ease);
+    Tween::LocalMove(camera->gameObject(), {position.xy(), camera->gameObject().LocalPosition().z}, kBeat)
+        .SetEase(ease);
 }
 
 void Drop(GameObject& item) {
@@ -120,6 +121,8 @@ bool SqueezeRequested() {
 
 EarCategoryAudioData& ToolSounds() { return EarCategoryAudioManager::Instance->noseCategoryAudioData; }
 void SetPlaying(Handle<AudioSource> source, bool playing) { playing ? source->Play() : source->Stop(); }
-void SetPlaying(std::string_view namedSound, bool playing) { playing ? AudioManager::Play(namedSound) : AudioManager::Stop(namedSound); }
+void SetPlaying(std::string_view namedSound, bool playing) {
+    playing ? AudioManager::Play(namedSound) : AudioManager::Stop(namedSound);
+}
 
 }  // namespace TrelvicNew
