@@ -11,16 +11,20 @@
 
 class Animator;
 class AudioOutput;
+class Body;
 class Camera;
 class Canvas;
+class Collider;
 class Graphics;
 class KeyValueStore;
 class Mixer;
 class ParticleSystem;
 class Physics;
 class Pointer;
+class ScenePainter;
 class Scheduler;
 class SpriteLibrary;
+class Texture;
 class TweenRunner;
 class World;
 
@@ -49,6 +53,8 @@ public:
     void Step(double seconds);
     /// Draws the scene as it stands, letterboxed, on the graphics' surface.
     void Draw();
+    /// What a player would see now, at the screen's own size. Null without graphics.
+    std::shared_ptr<Texture> Screenshot();
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 
@@ -75,10 +81,13 @@ public:
     int sceneLoads = 0;
 
     LiveSet<Animator> animators;
+    LiveSet<Body> bodies;
     LiveSet<Camera> cameras;
     LiveSet<Canvas> canvases;
+    LiveSet<Collider> colliders;
     LiveSet<ParticleSystem> particleSystems;
     std::unique_ptr<SpriteLibrary> sprites;
+    std::unique_ptr<ScenePainter> painter;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<Physics> physics;

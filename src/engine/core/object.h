@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -23,7 +24,7 @@ class Object;
 struct ObjectId {
     std::uint32_t slot = 0, generation = 0;
 
-    friend bool operator==(ObjectId, ObjectId) = default;
+    friend auto operator<=>(ObjectId, ObjectId) = default;
     /// Whether the object is there and not destroyed.
     bool IsAlive() const;
     /// The object, destroyed or not, as long as its scene lasts; null after that.

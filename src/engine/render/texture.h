@@ -48,10 +48,14 @@ public:
     void Apply() { ++version_; }
     unsigned Version() const { return version_; }
 
+    /// The texels as they are drawn. It changes nothing, so any thread may ask.
+    std::vector<Texel> Premultiplied() const;
     /// Frees the texels of a texture that can read them from its file again.
     void DropTexels() const;
 
 private:
+    std::vector<Texel> ReadFile() const;
+
     int width_ = 0, height_ = 0;
     unsigned version_ = 0;
     std::filesystem::path file_;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/mixer.h"
+#include "engine/render/graphics.h"
+
+class Engine;
+struct SDL_Window;
+
+/// A resizable portrait window that fits the display. The constructors here throw std::runtime_error, with a line
+/// for the user, when there is no usable display, GL or font.
+class Window {
+public:
+    Window(const std::string& title, const std::filesystem::path& assetFolder);
+
+    Graphics& GetGraphics() { return *graphics_; }
+    /// Hands the engine what the user has done. Closing the window asks it to quit.
+    void Pump(Engine& engine);
+    bool IsMinimised() const { return minimised_; }
+
+private:
+    void SetMinimised(Engine& engine, bool minimised);
+    Vec2 Size() const;
+    /// From the window's points, which run from its top left.
+    Vec2 ToScreen(Vec2 point) const;
+
+    SDL_Window* window_;
+    std::unique_ptr<Graphics> graphics_;
+    bool minimised_ = false;
+};
+
+/// Graphics of the screen's own size that need no display.
+std::unique_ptr<Graphics> OpenOffScreenGraphics(const std::filesystem::path& assetFolder);
+/// Null, with a line in the log, when there is none.
+std::unique_ptr<AudioOutput> OpenSoundDevice();
+/// The user's standard folder for an application's data; empty if there is none.
+std::filesystem::path UserDataFolder(const std::string& application);

@@ -1,0 +1,84 @@
+#include "engine/backend/gl_textures.h"
+
+#include <deque>
+#include <future>
+
+GlSurface::GlSurface(int columns, int rows, GLenum format) : width(std::max(columns, 1)), height(std::max(rows, 1)) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlSurface::~GlSurface() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+}
+
+GLuint GlSurface::Framebuffer() {
+    if (framebuffer_ == 0) {
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    }
+    return framebuffer_;
+}
+
+void GlSurface::Write(const std::vector<Texel>& texels) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+}
+
+void GlTextures::Prepare(const DrawList& list) {
+    std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
+    const auto forEachBatch = [&](auto visit) {
+        for (const auto* batches : {&list.maskBatches, &list.batches}) {
+            for (const DrawList::Batch& batch : *batches) visit(batch.texture ? batch.texture : white_, batch.level);
+        }
+    };
+
+    std::vector<const Texture*> stale;
+    forEachBatch([&](const TexturePtr& texture, int) {
+        const auto [entry, isNew] = copies_.try_emplace(texture.get());
+        if (!isNew && entry->second.version == texture->Version()) return;
+        entry->second.original = texture;
+        entry->second.version = texture->Version();
+        stale.push_back(texture.get());
+    });
+    Upload(stale);
+    forEachBatch([&](const TexturePtr& texture, int level) {
+        for (Copy& copy = copies_.at(texture.get()); std::ssize(copy.levels) <= level;) Halve(copy);
+    });
+}
+
+void GlTextures::Upload(const std::vector<const Texture*>& textures) {
+    // A new scene's pictures are decoded side by side.
+    constexpr std::size_t kAtOnce = 8;
+    const auto policy = textures.size() > 2 ? std::launch::async : std::launch::deferred;
+    std::deque<std::future<std::vector<Texel>>> decoding;
+    for (std::size_t done = 0; done < textures.size(); ++done, decoding.pop_front()) {
+        while (decoding.size() < kAtOnce && done + decoding.size() < textures.size()) {
+            decoding.push_back(std::async(policy, &Texture::Premultiplied, textures[done + decoding.size()]));
+        }
+        const Texture& texture = *textures[done];
+        auto& levels = copies_.at(&texture).levels;
+        levels.resize(1);
+        if (!levels[0]) levels[0] = std::make_unique<GlSurface>(texture.Width(), texture.Height());
+        levels[0]->Write(decoding.front().get());
+    }
+}
+
+void GlTextures::Halve(Copy& copy) {
+    GlSurface& from = *copy.levels.back();
+    GlSurface& to = *copy.levels.emplace_back(std::make_unique<GlSurface>(from.width / 2, from.height / 2));
+    const GLuint source = from.Framebuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+GLuint GlTextures::NameOf(const DrawList::Batch& batch) const {
+    return copies_.at((batch.texture ? batch.texture : white_).get()).levels[batch.level]->Name();
+}

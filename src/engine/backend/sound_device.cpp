@@ -1,0 +1,48 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "engine/backend/desktop.h"
+#include "engine/core/log.h"
+
+namespace {
+
+/// Any sound beyond this many at once goes unheard.
+constexpr int kChannels = 48;
+
+class SoundDevice final : public AudioOutput {
+public:
+    SoundDevice() { Mix_AllocateChannels(kChannels); }
+    ~SoundDevice() override {
+        for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+
+    void Start(int channel, const std::filesystem::path& file, bool loop) override {
+        const auto [entry, isNew] = chunks_.try_emplace(file);
+        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (entry->second && channel < kChannels) Mix_PlayChannel(channel, entry->second, loop ? -1 : 0);
+    }
+
+    void Stop(int channel) override {
+        if (channel < kChannels) Mix_HaltChannel(channel);
+    }
+
+    void Set(int channel, float volume, bool paused) override {
+        if (channel >= kChannels) return;
+        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        if (paused != (Mix_Paused(channel) != 0)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
+
+private:
+    std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        return std::make_unique<SoundDevice>();
+    }
+    Log::Info("playing without sound: {}", SDL_GetError());
+    return nullptr;
+}

@@ -1,0 +1,135 @@
+#include "engine/render/texture.h"
+
+#include <png.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
+namespace {
+
+constexpr png_uint_32 kLargestSide = 4096;
+
+// A negative stride tells libpng that our rows run upwards.
+png_int_32 UpwardStride(const png_image& image) { return -static_cast<png_int_32>(image.width * sizeof(Texel)); }
+
+png_image NewImage() {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    return image;
+}
+
+std::vector<Texel> FinishReading(png_image& image) {
+    std::vector<Texel> texels;
+    if (image.width <= kLargestSide && image.height <= kLargestSide) {
+        image.format = PNG_FORMAT_RGBA;
+        texels.resize(std::size_t{image.width} * image.height);
+        if (!png_image_finish_read(&image, nullptr, texels.data(), UpwardStride(image), nullptr)) texels.clear();
+    }
+    png_image_free(&image);
+    return texels;
+}
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+Texel Texel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+TexturePtr Texture::Create(int width, int height, Color fill) {
+    if (width < 1 || height < 1) throw ContentError(fmt::format("a texture cannot be {}x{}", width, height));
+    TexturePtr texture = FromFile({}, width, height);
+    texture->texels_.assign(static_cast<std::size_t>(width) * height, Texel::From(fill));
+    return texture;
+}
+
+TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->file_ = std::move(file);
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
+}
+
+TexturePtr Texture::Decode(std::span<const std::uint8_t> png) {
+    png_image image = NewImage();
+    if (png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size())) return nullptr;
+    TexturePtr texture = FromFile({}, static_cast<int>(image.width), static_cast<int>(image.height));
+    texture->texels_ = FinishReading(image);
+    return texture->texels_.empty() ? nullptr : texture;
+}
+
+std::vector<Texel> Texture::ReadFile() const {
+    png_image image = NewImage();
+    std::vector<Texel> texels;
+    if (png_image_begin_read_from_file(&image, file_.c_str())) texels = FinishReading(image);
+    const std::size_t count = static_cast<std::size_t>(width_) * height_;
+    if (texels.size() != count) {
+        Log::Error("the picture {} is missing or damaged", file_.string());
+        texels.assign(count, {});
+    }
+    return texels;
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    png_image image = NewImage();
+    image.width = width_;
+    image.height = height_;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::vector<std::uint8_t> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, Texels().data(), UpwardStride(image), nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+    png.resize(size);
+    return png;
+}
+
+bool Texture::SavePng(const std::filesystem::path& file) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::vector<std::uint8_t> png = EncodePng();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)).flush();
+    if (!out) Log::Warning("cannot write {}", file.string());
+    return out.good();
+}
+
+TexturePtr Texture::Clone() const {
+    TexturePtr copy = FromFile({}, width_, height_);
+    copy->texels_ = texels_.empty() ? ReadFile() : texels_;
+    return copy;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    return Texels()[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (Contains(x, y)) Texels()[y * width_ + x] = Texel::From(color);
+}
+
+std::span<const Texel> Texture::Texels() const {
+    if (texels_.empty()) texels_ = ReadFile();
+    return texels_;
+}
+
+std::span<Texel> Texture::Texels() {
+    std::as_const(*this).Texels();
+    return texels_;
+}
+
+std::vector<Texel> Texture::Premultiplied() const {
+    std::vector<Texel> texels = texels_.empty() ? ReadFile() : texels_;
+    for (Texel& texel : texels) {
+        if (texel.a == 255) continue;
+        for (std::uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
+    }
+    return texels;
+}
+
+void Texture::DropTexels() const {
+    if (!file_.empty()) texels_ = std::vector<Texel>();
+}
