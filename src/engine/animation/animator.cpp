@@ -30,7 +30,8 @@ Animator& Animator::WhenInteger(std::string parameter, int value, std::string to
 Animator::Parameter& Animator::Find(std::string_view parameter) {
     RewindIfDeactivated();
     const auto found = parameters_.find(parameter);
-    if (found == parameters_.end()) throw ContentError(fmt::format("{} has no parameter \"{}\"", Describe(), parameter));
+    if (found == parameters_.end())
+        throw ContentError(fmt::format("{} has no parameter \"{}\"", Describe(), parameter));
     return found->second;
 }
 
@@ -43,7 +44,9 @@ void Animator::SetInteger(std::string_view parameter, int value) {
     if (std::exchange(found.value, value) != value) found.fresh = true;
 }
 
-int Animator::GetInteger(std::string_view parameter) const { return const_cast<Animator&>(*this).Find(parameter).value; }
+int Animator::GetInteger(std::string_view parameter) const {
+    return const_cast<Animator&>(*this).Find(parameter).value;
+}
 
 bool Animator::HasState(std::string_view name) const { return std::ranges::count(states_, name, &State::name) > 0; }
 

@@ -8,7 +8,8 @@ T Sample(const Keyframes<T>& keys, Ease ease, float time) {
     if (after == keys.begin()) return after->value;
     const Keyframe<T>& before = *(after - 1);
     if constexpr (!std::is_same_v<T, bool> && !std::is_same_v<T, Sprite>) {
-        if (after != keys.end()) return Lerp(before.value, after->value, Eased(ease, (time - before.time) / (after->time - before.time)));
+        if (after != keys.end())
+            return Lerp(before.value, after->value, Eased(ease, (time - before.time) / (after->time - before.time)));
     }
     return before.value;
 }
@@ -18,7 +19,8 @@ T Sample(const Keyframes<T>& keys, Ease ease, float time) {
 template <class T, class Apply>
 Clip& Clip::AddTrack(Object& target, Keyframes<T> keys, T rest, Apply apply) {
     if (keys.empty()) throw ContentError("a track of " + target.Describe() + " has no keyframes");
-    tracks_.push_back({target.Id(), [keys = std::move(keys), ease = ease_, apply](float time) { apply(Sample(keys, ease, time)); },
+    tracks_.push_back({target.Id(),
+                       [keys = std::move(keys), ease = ease_, apply](float time) { apply(Sample(keys, ease, time)); },
                        [rest, apply] { apply(rest); }});
     return *this;
 }
@@ -34,7 +36,8 @@ Clip& Clip::Easing(Ease ease) {
 }
 
 Clip& Clip::Position(GameObject& object, Keyframes<Vec3> keys) {
-    return AddTrack(object, std::move(keys), object.LocalPosition(), [&](Vec3 value) { object.SetLocalPosition(value); });
+    return AddTrack(object, std::move(keys), object.LocalPosition(),
+                    [&](Vec3 value) { object.SetLocalPosition(value); });
 }
 
 Clip& Clip::Shift(GameObject& object, Keyframes<Vec3> keys) {
@@ -47,8 +50,9 @@ Clip& Clip::Euler(GameObject& object, Keyframes<Vec3> keys) {
 }
 
 Clip& Clip::Angle(GameObject& object, Keyframes<float> keys) {
-    return AddTrack(object, std::move(keys), object.LocalEuler().z,
-                    [&](float value) { object.SetLocalEuler({object.LocalEuler().xy(), value}); });
+    return AddTrack(object, std::move(keys), object.LocalEuler().z, [&](float value) {
+        object.SetLocalEuler({object.LocalEuler().xy(), value});
+    });
 }
 
 Clip& Clip::Scale(GameObject& object, Keyframes<Vec3> keys) {
@@ -86,6 +90,7 @@ Clip& Clip::Active(GameObject& object, Keyframes<bool> keys) {
 
 Clip& Clip::At(float time, std::function<void()> event) {
     time = std::min(time, length_);
-    events_.insert(std::ranges::upper_bound(events_, time, {}, &Keyframe<std::function<void()>>::time), {time, std::move(event)});
+    events_.insert(std::ranges::upper_bound(events_, time, {}, &Keyframe<std::function<void()>>::time),
+                   {time, std::move(event)});
     return *this;
 }

@@ -33,7 +33,8 @@ void AudioSource::SetPaused(bool paused) {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(TheMixer().Voices(), [this](const auto& voice) { return voice.source.Id() == Id() && !voice.paused; });
+    return std::ranges::any_of(TheMixer().Voices(),
+                               [this](const auto& voice) { return voice.source.Id() == Id() && !voice.paused; });
 }
 
 void AudioSource::OnEnable() {

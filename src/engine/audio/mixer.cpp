@@ -49,7 +49,8 @@ void Mixer::StopLoops() {
 
 float Mixer::VolumeOf(const Voice& voice) const {
     const AudioSource& source = *voice.source;
-    return source.mute || muted[static_cast<int>(source.bus)] ? 0 : std::clamp(source.volume * masterVolume, 0.0f, 1.0f);
+    return source.mute || muted[static_cast<int>(source.bus)] ? 0
+                                                              : std::clamp(source.volume * masterVolume, 0.0f, 1.0f);
 }
 
 void Mixer::Update(float seconds) {

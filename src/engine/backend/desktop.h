@@ -32,9 +32,9 @@ private:
     bool minimised_ = false;
 };
 
-/// Graphics of the screen's own size that need no display.
-std::unique_ptr<Graphics> OpenOffScreenGraphics(const std::filesystem::path& assetFolder);
+/// Graphics of the screen's own size that need no display. They are opened once, and last as long as the program.
+Graphics& OffScreenGraphics();
 /// Null, with a line in the log, when there is none.
 std::unique_ptr<AudioOutput> OpenSoundDevice();
-/// The user's standard folder for an application's data; empty if there is none.
+/// The user's standard folder for an application's data; if there is none, a path at which nothing can be written.
 std::filesystem::path UserDataFolder(const std::string& application);

@@ -65,7 +65,8 @@ struct Program {
 Program LinkProgram(const char* pixel) {
     const GLuint program = glCreateProgram();
     const std::string fragment = fmt::format(kFragmentShader, pixel);
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), std::pair(GL_FRAGMENT_SHADER, fragment.c_str())}) {
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, kVertexShader), std::pair(GL_FRAGMENT_SHADER, fragment.c_str())}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -97,7 +98,8 @@ public:
         using Vertex = DrawList::Vertex;
         const auto describe = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offset));
         };
         describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
         describe(1, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -124,7 +126,8 @@ public:
         glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, picture->Texels().data());
         for (Texel& texel : picture->Texels()) {
             if (texel.a == 0 || texel.a == 255) continue;
-            for (std::uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = std::min(*channel * 255 / texel.a, 255);
+            for (std::uint8_t* channel : {&texel.r, &texel.g, &texel.b})
+                *channel = std::min(*channel * 255 / texel.a, 255);
         }
         return picture;
     }
@@ -146,7 +149,8 @@ private:
     void Draw(const DrawList& list, GLuint framebuffer, Vec2 origin) {
         const int width = static_cast<int>(list.size.x), height = static_cast<int>(list.size.y);
         textures_.Prepare(list);
-        glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(DrawList::Vertex), list.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(DrawList::Vertex), list.vertices.data(),
+                     GL_STREAM_DRAW);
         DrawMasks(list, width, height);
 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -213,7 +217,8 @@ std::unique_ptr<Graphics> MakeGlGraphics(SDL_Window* window, const std::filesyst
 
 Rect Letterbox(Vec2 surface) {
     const float scale = std::min(surface.x / Screen::kWidth, surface.y / Screen::kHeight);
-    const Vec2 size(std::max(1.0f, std::round(Screen::kWidth * scale)), std::max(1.0f, std::round(Screen::kHeight * scale)));
+    const Vec2 size(std::max(1.0f, std::round(Screen::kWidth * scale)),
+                    std::max(1.0f, std::round(Screen::kHeight * scale)));
     const Vec2 corner(std::floor((surface.x - size.x) / 2), std::floor((surface.y - size.y) / 2));
     return {corner, corner + size};
 }

@@ -12,7 +12,9 @@ constexpr float kLineSpacing = 1.16f;
 
 void BlendOver(Texel& under, Texel ink, unsigned opacity) {
     const unsigned kept = under.a * (255 - opacity) / 255, total = opacity + kept;
-    const auto mix = [&](unsigned top, unsigned bottom) { return static_cast<std::uint8_t>((top * opacity + bottom * kept) / total); };
+    const auto mix = [&](unsigned top, unsigned bottom) {
+        return static_cast<std::uint8_t>((top * opacity + bottom * kept) / total);
+    };
     under = {mix(ink.r, under.r), mix(ink.g, under.g), mix(ink.b, under.b), static_cast<std::uint8_t>(total)};
 }
 
@@ -33,7 +35,8 @@ public:
     TexturePtr Render(const TextRequest& request) {
         const Layout layout = Fit(request);
         const int margin = request.outlineWidth + 2;
-        const int width = layout.width + 2 * margin, height = layout.Height() + 2 * margin + TTF_FontHeight(font_) - layout.pitch;
+        const int width = layout.width + 2 * margin,
+                  height = layout.Height() + 2 * margin + TTF_FontHeight(font_) - layout.pitch;
         if (layout.width == 0 || std::max(width, height) > kLargestSide) return nullptr;
 
         const TexturePtr picture = Texture::Create(width, height);
@@ -65,7 +68,8 @@ private:
         for (int size = std::clamp(request.fontSize, 1, kLargestSide / 4);; size = size * 15 / 16) {
             const Layout layout = Wrap(request.text, size, request.width);
             const bool tooTall = request.height > 0 && layout.lines.size() > 1 && layout.Height() > request.height;
-            if (request.width <= 0 || size <= kSmallestFont || (layout.width <= request.width && !tooTall)) return layout;
+            if (request.width <= 0 || size <= kSmallestFont || (layout.width <= request.width && !tooTall))
+                return layout;
         }
     }
 
@@ -105,7 +109,8 @@ private:
             const int y = picture.Height() - 1 - top - row;
             for (int column = 0; column < glyphs->w; ++column) {
                 const unsigned opacity = argb[column] >> 24;
-                if (opacity > 0 && picture.Contains(left + column, y)) BlendOver(texels[y * picture.Width() + left + column], ink, opacity);
+                if (opacity > 0 && picture.Contains(left + column, y))
+                    BlendOver(texels[y * picture.Width() + left + column], ink, opacity);
             }
         }
         SDL_FreeSurface(glyphs);

@@ -19,7 +19,8 @@ void StartVideo() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 }
 
 SDL_Window* OpenWindow(const std::string& title, int height, Uint32 flags) {
@@ -81,19 +82,31 @@ void Window::Pump(Engine& engine) {
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-            case SDL_QUIT: engine.quitRequested = true; break;
+            case SDL_QUIT:
+                engine.quitRequested = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                feed(event.button.state == SDL_PRESSED ? Change::Down : Change::Up, kMouseFinger, {event.button.x, event.button.y});
+                feed(event.button.state == SDL_PRESSED ? Change::Down : Change::Up, kMouseFinger,
+                     {event.button.x, event.button.y});
                 break;
-            case SDL_MOUSEMOTION: feed(Change::Move, kMouseFinger, {event.motion.x, event.motion.y}); break;
+            case SDL_MOUSEMOTION:
+                feed(Change::Move, kMouseFinger, {event.motion.x, event.motion.y});
+                break;
             case SDL_MOUSEWHEEL:
-                if (event.wheel.y != 0) engine.pointer->FeedWheel(ToScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.y);
+                if (event.wheel.y != 0)
+                    engine.pointer->FeedWheel(ToScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.y);
                 break;
-            case SDL_FINGERDOWN: feedFinger(Change::Down, event.tfinger); break;
-            case SDL_FINGERMOTION: feedFinger(Change::Move, event.tfinger); break;
-            case SDL_FINGERUP: feedFinger(Change::Up, event.tfinger); break;
+            case SDL_FINGERDOWN:
+                feedFinger(Change::Down, event.tfinger);
+                break;
+            case SDL_FINGERMOTION:
+                feedFinger(Change::Move, event.tfinger);
+                break;
+            case SDL_FINGERUP:
+                feedFinger(Change::Up, event.tfinger);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const SDL_Keycode key = event.key.keysym.sym;
@@ -104,25 +117,37 @@ void Window::Pump(Engine& engine) {
             }
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(engine, true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.SetFocused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine.SetFocused(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetMinimised(engine, true);
+                        break;
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                    case SDL_WINDOWEVENT_RESTORED: SetMinimised(engine, false); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetMinimised(engine, false);
+                        break;
                 }
                 break;
         }
     }
 }
 
-std::unique_ptr<Graphics> OpenOffScreenGraphics(const std::filesystem::path& assetFolder) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    StartVideo();
-    return MakeGlGraphics(OpenWindow({}, Screen::kHeight, SDL_WINDOW_HIDDEN), assetFolder);
+Graphics& OffScreenGraphics() {
+    // Never closed: by the time statics are destroyed the GL driver may have shut itself down.
+    static Graphics* const graphics = [] {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        StartVideo();
+        return MakeGlGraphics(OpenWindow({}, Screen::kHeight, SDL_WINDOW_HIDDEN), DefaultAssetFolder()).release();
+    }();
+    return *graphics;
 }
 
 std::filesystem::path UserDataFolder(const std::string& application) {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", application.c_str()), SDL_free);
-    return folder ? folder.get() : "";
+    return folder ? folder.get() : "/dev/null";
 }

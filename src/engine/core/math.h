@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 template <class T>
 concept Number = std::is_arithmetic_v<T>;

@@ -87,7 +87,8 @@ void Pointer::Run() {
 bool Pointer::Apply(const Happening& happening) {
     const auto touch = std::ranges::find(touches_, happening.finger, &Touch::id);
     if (touch == touches_.end()) {
-        if (happening.change == Change::Down) touches_.push_back({happening.finger, TouchPhase::Began, happening.position, {}});
+        if (happening.change == Change::Down)
+            touches_.push_back({happening.finger, TouchPhase::Began, happening.position, {}});
         return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
@@ -108,9 +109,7 @@ Handle<GameObject> Pointer::TargetAt(Vec2 screen) {
     return control && control->IsLive() ? control->gameObject() : *widget;
 }
 
-bool Pointer::HoldsSomething() const {
-    return grip_.control || !grip_.scrollers.empty() || !grip_.handlers.empty();
-}
+bool Pointer::HoldsSomething() const { return grip_.control || !grip_.scrollers.empty() || !grip_.handlers.empty(); }
 
 void Pointer::Press(Touch& touch) {
     touch.onWidget = static_cast<bool>(WidgetAt(touch.position));
@@ -158,7 +157,8 @@ void Pointer::Drag(const Touch& touch) {
 
 void Pointer::Release(const Touch& touch) {
     if (const auto control = grip_.control) {
-        const bool inside = touch.phase == TouchPhase::Ended && TargetAt(touch.position) == Handle<GameObject>(control->gameObject());
+        const bool inside =
+            touch.phase == TouchPhase::Ended && TargetAt(touch.position) == Handle<GameObject>(control->gameObject());
         Guarded(control.Id(), [&] { control->OnTouchEnded(inside); });
     }
     Tell(&Component::OnRelease);

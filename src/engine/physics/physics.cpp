@@ -52,8 +52,9 @@ void Fall(Body& body) {
 
 bool ShapesOverlap(const Collider::Shape& a, const Collider::Shape& b) {
     return a.bounds.Overlaps(b.bounds) && AnyConvexPiece(a, [&](auto pieceA) {
-        return AnyConvexPiece(b, [&](auto pieceB) { return Gap(pieceA, pieceB) <= a.radius + b.radius + kTouching; });
-    });
+               return AnyConvexPiece(
+                   b, [&](auto pieceB) { return Gap(pieceA, pieceB) <= a.radius + b.radius + kTouching; });
+           });
 }
 
 void Physics::Step() {
@@ -70,7 +71,8 @@ void Physics::Step() {
 std::vector<Physics::Contact> Physics::FindContacts() {
     candidates_.clear();
     for (Collider* collider : Engine::Current().colliders.Members()) {
-        if (!collider->IsDoomed()) candidates_.push_back({collider, Body::Of(collider->gameObject()), &collider->WorldShape()});
+        if (!collider->IsDoomed())
+            candidates_.push_back({collider, Body::Of(collider->gameObject()), &collider->WorldShape()});
     }
     std::vector<Contact> contacts;
     for (const Candidate& mover : candidates_) {
@@ -79,7 +81,8 @@ std::vector<Physics::Contact> Physics::FindContacts() {
             const bool otherIsOlder = &other < &mover;
             if (other.body == mover.body || (other.body && otherIsOlder)) continue;
             if (!mover.shape->bounds.Overlaps(other.shape->bounds)) continue;
-            if (!(mover.collider->isTrigger || other.collider->isTrigger) || !ShapesOverlap(*mover.shape, *other.shape)) continue;
+            if (!(mover.collider->isTrigger || other.collider->isTrigger) || !ShapesOverlap(*mover.shape, *other.shape))
+                continue;
             Collider* a = otherIsOlder ? other.collider : mover.collider;
             Collider* b = otherIsOlder ? mover.collider : other.collider;
             contacts.push_back({a, b, a->timesEnabled_, b->timesEnabled_});
@@ -104,6 +107,7 @@ void Physics::Deliver(const Contact& contact, void (Component::*handler)(Collide
         for (Component* component : body->gameObject().Components()) listeners.emplace_back(component, other);
     }
     for (const auto& [component, other] : listeners) {
-        if (component->IsLive() && !component->IsDoomed()) Guarded(component->Id(), [&] { (component->*handler)(*other); });
+        if (component->IsLive() && !component->IsDoomed())
+            Guarded(component->Id(), [&] { (component->*handler)(*other); });
     }
 }

@@ -10,8 +10,8 @@ std::array<Vec2, 4> Corners(const Rect& r) { return {r.min, {r.max.x, r.min.y}, 
 
 // Filtering reads four texels for a pixel, which is enough up to about two texels a pixel.
 int HalvingLevel(const Texture& texture, Vec2 uvSpan, Vec2 pixels) {
-    const float density = std::min(std::abs(uvSpan.x) * texture.Width() / pixels.x,
-                                   std::abs(uvSpan.y) * texture.Height() / pixels.y);
+    const float density =
+        std::min(std::abs(uvSpan.x) * texture.Width() / pixels.x, std::abs(uvSpan.y) * texture.Height() / pixels.y);
     const int smallest = std::ilogb(std::min(texture.Width(), texture.Height()));
     return density < 1 ? 0 : std::min(std::ilogb(density), smallest);
 }

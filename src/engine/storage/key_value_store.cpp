@@ -99,7 +99,8 @@ bool KeyValueStore::WriteChanges() {
     if (Execute(database_.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return false;
     for (const std::string& key : unsaved_) {
         const Value& value = Get(key);
-        const Statement write = Prepare(database_.get(), value == Value() ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
+        const Statement write = Prepare(
+            database_.get(), value == Value() ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
         if (!write) return false;
         sqlite3_bind_text(write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(write.get(), 2, *number);

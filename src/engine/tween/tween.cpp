@@ -44,7 +44,9 @@ constexpr Channel kScale{Property::Scale, &GameObject::LocalScale, &GameObject::
 std::shared_ptr<TweenState> OfPose(GameObject& object, const Channel& channel, unsigned axes, Vec3 end, float seconds) {
     return Begin(
         object, channel.property, axes, From3(end), seconds, [&] { return From3((object.*channel.get)()); },
-        [&](const Numbers& n) { (object.*channel.set)({n[0], n[1], n[2]}); });
+        [&](const Numbers& n) {
+            (object.*channel.set)({n[0], n[1], n[2]});
+        });
 }
 
 Tween Punch(GameObject& object, const Channel& channel, Vec3 by, float seconds, int vibrato, float elasticity) {
@@ -67,8 +69,12 @@ Tween OfColor(Renderer& renderer, unsigned axes, Color end, float seconds) {
     Color& color = renderer.color;
     return Tween(Begin(
         renderer, Property::Color, axes, {end.r, end.g, end.b, end.a}, seconds,
-        [&] { return Numbers{color.r, color.g, color.b, color.a}; },
-        [&](const Numbers& n) { color = {n[0], n[1], n[2], n[3]}; }));
+        [&] {
+            return Numbers{color.r, color.g, color.b, color.a};
+        },
+        [&](const Numbers& n) {
+            color = {n[0], n[1], n[2], n[3]};
+        }));
 }
 
 void StartFrom(TweenState& tween, Numbers start) {
@@ -84,7 +90,8 @@ bool OutlivesScene(const Object& target) {
 }
 
 void ForAuthored(const GameObject& object, std::string_view id, void (AuthoredTween::*act)()) {
-    if (!AuthoredTween::Has(object, id)) throw ContentError(fmt::format("{} has no tween \"{}\"", object.Describe(), id));
+    if (!AuthoredTween::Has(object, id))
+        throw ContentError(fmt::format("{} has no tween \"{}\"", object.Describe(), id));
     for (const auto& tween : object.GetAll<AuthoredTween>()) {
         if (id.empty() || tween->id == id) (*tween.*act)();
     }
@@ -92,21 +99,39 @@ void ForAuthored(const GameObject& object, std::string_view id, void (AuthoredTw
 
 }  // namespace
 
-Tween Tween::Move(Target object, Vec3 to, float seconds) { return Tween(OfPose(*object, kPosition, kXyz, to, seconds)); }
-Tween Tween::MoveX(Target object, float to, float seconds) { return Tween(OfPose(*object, kPosition, kX, {to, 0}, seconds)); }
-Tween Tween::MoveY(Target object, float to, float seconds) { return Tween(OfPose(*object, kPosition, kY, {0, to}, seconds)); }
-Tween Tween::LocalMove(Target object, Vec3 to, float seconds) { return Tween(OfPose(*object, kLocalPosition, kXyz, to, seconds)); }
-Tween Tween::LocalMoveX(Target object, float to, float seconds) { return Tween(OfPose(*object, kLocalPosition, kX, {to, 0}, seconds)); }
-Tween Tween::LocalMoveY(Target object, float to, float seconds) { return Tween(OfPose(*object, kLocalPosition, kY, {0, to}, seconds)); }
+Tween Tween::Move(Target object, Vec3 to, float seconds) {
+    return Tween(OfPose(*object, kPosition, kXyz, to, seconds));
+}
+Tween Tween::MoveX(Target object, float to, float seconds) {
+    return Tween(OfPose(*object, kPosition, kX, {to, 0}, seconds));
+}
+Tween Tween::MoveY(Target object, float to, float seconds) {
+    return Tween(OfPose(*object, kPosition, kY, {0, to}, seconds));
+}
+Tween Tween::LocalMove(Target object, Vec3 to, float seconds) {
+    return Tween(OfPose(*object, kLocalPosition, kXyz, to, seconds));
+}
+Tween Tween::LocalMoveX(Target object, float to, float seconds) {
+    return Tween(OfPose(*object, kLocalPosition, kX, {to, 0}, seconds));
+}
+Tween Tween::LocalMoveY(Target object, float to, float seconds) {
+    return Tween(OfPose(*object, kLocalPosition, kY, {0, to}, seconds));
+}
 Tween Tween::Scale(Target object, Vec3 to, float seconds) { return Tween(OfPose(*object, kScale, kXyz, to, seconds)); }
-Tween Tween::ScaleX(Target object, float to, float seconds) { return Tween(OfPose(*object, kScale, kX, {to, 0}, seconds)); }
-Tween Tween::ScaleY(Target object, float to, float seconds) { return Tween(OfPose(*object, kScale, kY, {0, to}, seconds)); }
+Tween Tween::ScaleX(Target object, float to, float seconds) {
+    return Tween(OfPose(*object, kScale, kX, {to, 0}, seconds));
+}
+Tween Tween::ScaleY(Target object, float to, float seconds) {
+    return Tween(OfPose(*object, kScale, kY, {0, to}, seconds));
+}
 
 Tween Tween::Rotate(Target object, Vec3 euler, float seconds) {
     return Tween(OfPose(*object, object->Parent() ? kEuler : kLocalEuler, kXyz, euler, seconds));
 }
 
-Tween Tween::LocalRotate(Target object, Vec3 euler, float seconds) { return Tween(OfPose(*object, kLocalEuler, kXyz, euler, seconds)); }
+Tween Tween::LocalRotate(Target object, Vec3 euler, float seconds) {
+    return Tween(OfPose(*object, kLocalEuler, kXyz, euler, seconds));
+}
 
 Tween Tween::PunchPosition(Target object, Vec3 by, float seconds, int vibrato, float elasticity) {
     return Punch(*object, kLocalPosition, by, seconds, vibrato, elasticity);
@@ -120,11 +145,19 @@ Tween Tween::PunchScale(Target object, Vec3 by, float seconds, int vibrato, floa
     return Punch(*object, kScale, by, seconds, vibrato, elasticity);
 }
 
-Tween Tween::Fade(Handle<Renderer> renderer, float alpha, float seconds) { return OfColor(*renderer, kAlpha, Color().WithAlpha(alpha), seconds); }
-Tween Tween::Fade(Handle<CanvasGroup> group, float alpha, float seconds) { return OfNumber(*group, group->alpha, alpha, seconds); }
+Tween Tween::Fade(Handle<Renderer> renderer, float alpha, float seconds) {
+    return OfColor(*renderer, kAlpha, Color().WithAlpha(alpha), seconds);
+}
+Tween Tween::Fade(Handle<CanvasGroup> group, float alpha, float seconds) {
+    return OfNumber(*group, group->alpha, alpha, seconds);
+}
 Tween Tween::Tint(Handle<Renderer> renderer, Color to, float seconds) { return OfColor(*renderer, kRgba, to, seconds); }
-Tween Tween::Fill(Handle<Image> image, float to, float seconds) { return OfNumber(*image, image->fillAmount, to, seconds); }
-Tween Tween::CameraSize(Handle<Camera> camera, float to, float seconds) { return OfNumber(*camera, camera->orthographicSize, to, seconds); }
+Tween Tween::Fill(Handle<Image> image, float to, float seconds) {
+    return OfNumber(*image, image->fillAmount, to, seconds);
+}
+Tween Tween::CameraSize(Handle<Camera> camera, float to, float seconds) {
+    return OfNumber(*camera, camera->orthographicSize, to, seconds);
+}
 
 Tween Tween::Value(Handle<Object> target, float from, float to, float seconds, std::function<void(float)> apply) {
     return Tween(Begin(
@@ -206,11 +239,20 @@ void AuthoredTween::OnEnable() {
     if (autoPlay) Restart();
 }
 
-void AuthoredTween::Restart(Handle<GameObject> object, std::string_view id) { ForAuthored(*object, id, &AuthoredTween::Restart); }
-void AuthoredTween::Play(Handle<GameObject> object, std::string_view id) { ForAuthored(*object, id, &AuthoredTween::Play); }
-void AuthoredTween::Pause(Handle<GameObject> object, std::string_view id) { ForAuthored(*object, id, &AuthoredTween::Pause); }
-void AuthoredTween::Kill(Handle<GameObject> object, std::string_view id) { ForAuthored(*object, id, &AuthoredTween::Kill); }
+void AuthoredTween::Restart(Handle<GameObject> object, std::string_view id) {
+    ForAuthored(*object, id, &AuthoredTween::Restart);
+}
+void AuthoredTween::Play(Handle<GameObject> object, std::string_view id) {
+    ForAuthored(*object, id, &AuthoredTween::Play);
+}
+void AuthoredTween::Pause(Handle<GameObject> object, std::string_view id) {
+    ForAuthored(*object, id, &AuthoredTween::Pause);
+}
+void AuthoredTween::Kill(Handle<GameObject> object, std::string_view id) {
+    ForAuthored(*object, id, &AuthoredTween::Kill);
+}
 
 bool AuthoredTween::Has(const GameObject& object, std::string_view id) {
-    return std::ranges::any_of(object.GetAll<AuthoredTween>(), [&](auto tween) { return id.empty() || tween->id == id; });
+    return std::ranges::any_of(object.GetAll<AuthoredTween>(),
+                               [&](auto tween) { return id.empty() || tween->id == id; });
 }

@@ -100,7 +100,8 @@ void TweenRunner::StopWhere(const std::function<bool(const TweenState&)>& chosen
 }
 
 bool TweenRunner::IsTweening(ObjectId target) const {
-    return std::ranges::any_of(tweens_, [&](const auto& tween) { return tween->target.Id() == target && tween->IsActive(); });
+    return std::ranges::any_of(tweens_,
+                               [&](const auto& tween) { return tween->target.Id() == target && tween->IsActive(); });
 }
 
 void TweenRunner::DropEnded() {

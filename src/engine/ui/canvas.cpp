@@ -18,10 +18,18 @@ const Canvas* OutermostCanvas(const GameObject& object) {
 
 Rect ShownPart(Rect rect, Image::Fill fill, float amount) {
     switch (fill) {
-        case Image::Fill::Rightwards: rect.max.x = Lerp(rect.min.x, rect.max.x, amount); break;
-        case Image::Fill::Leftwards: rect.min.x = Lerp(rect.max.x, rect.min.x, amount); break;
-        case Image::Fill::Upwards: rect.max.y = Lerp(rect.min.y, rect.max.y, amount); break;
-        case Image::Fill::Downwards: rect.min.y = Lerp(rect.max.y, rect.min.y, amount); break;
+        case Image::Fill::Rightwards:
+            rect.max.x = Lerp(rect.min.x, rect.max.x, amount);
+            break;
+        case Image::Fill::Leftwards:
+            rect.min.x = Lerp(rect.max.x, rect.min.x, amount);
+            break;
+        case Image::Fill::Upwards:
+            rect.max.y = Lerp(rect.min.y, rect.max.y, amount);
+            break;
+        case Image::Fill::Downwards:
+            rect.min.y = Lerp(rect.max.y, rect.min.y, amount);
+            break;
     }
     return rect;
 }
@@ -30,7 +38,8 @@ void PaintSliced(Painter& painter, const Image& image, const Rect& rect) {
     const auto [left, top, right, bottom] = image.sprite.Border();
     const Vec2 whole = image.sprite.PixelSize();
     // Where the borders do not fit, they shrink together.
-    const float fit = std::min({1.0f, rect.Size().x / std::max(left + right, 1.0f), rect.Size().y / std::max(top + bottom, 1.0f)});
+    const float fit =
+        std::min({1.0f, rect.Size().x / std::max(left + right, 1.0f), rect.Size().y / std::max(top + bottom, 1.0f)});
     const Vec2 cuts[] = {rect.min, rect.min + Vec2(left, bottom) * fit, rect.max - Vec2(right, top) * fit, rect.max};
     const Vec2 uvs[] = {{0, 0}, {left / whole.x, bottom / whole.y}, {1 - right / whole.x, 1 - top / whole.y}, {1, 1}};
     for (int row = 0; row < 3; ++row) {
@@ -74,7 +83,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { Engine::Current().canvases.Remove(*this); }
 
 void Image::OnAttach() {
-    if (sprite && gameObject().RectSize() == Vec2()) gameObject().SetRectSize(sprite.PixelSize()).SetRectPivot(sprite.Pivot());
+    if (sprite && gameObject().RectSize() == Vec2())
+        gameObject().SetRectSize(sprite.PixelSize()).SetRectPivot(sprite.Pivot());
 }
 
 void Image::Paint(Painter& painter) const {

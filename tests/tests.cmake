@@ -1,0 +1,23 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Each folder of tests/ is one program. Those above the platform have the whole game and the playtest's player at hand.
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_LIST_DIR} tests/*)
+file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
+use_precompiled_headers(test_support)
+
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+    if(folder STREQUAL "support" OR NOT sources)
+        continue()
+    elseif(folder MATCHES "^(engine|platform)$")
+        set(uses ${folder})
+    else()
+        set(uses player)
+    endif()
+    add_program(${folder}_tests SOURCES ${sources} USES ${uses} test_support)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
+endforeach()

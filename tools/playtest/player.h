@@ -1,0 +1,154 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+
+#include "app/game.h"
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
+
+namespace playtest {
+
+/// The play cannot go on.
+struct Stall : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Thrown out of whatever the player is doing when `Player::interruption` turns true.
+struct Interrupted {};
+
+struct Options {
+    unsigned seed = 1;
+    int fps = 60;
+    bool sloppy = false;
+    std::filesystem::path remote = {};
+    /// Empty is a temporary folder that lasts as long as the player.
+    std::filesystem::path dataDir = {};
+    std::filesystem::path shots = {};
+    std::filesystem::path record = {};
+};
+
+using Condition = std::function<bool()>;
+/// A point that may move, asked for anew on every frame.
+using Place = std::function<Vec2()>;
+
+/// Someone with eyes and fingers in front of the running game. Plays may read the scene to see what is where, but act
+/// only through this. Every call runs the game for as long as the act takes, and throws `Stall` if it cannot be done.
+/// Points are on the screen unless a name says otherwise.
+class Player {
+public:
+    /// Starts the game.
+    explicit Player(Options options = {});
+    ~Player();
+    /// Quits and starts the game again on the same data.
+    void Restart();
+
+    const Options options;
+    /// The analytics names sent and the links opened so far.
+    std::vector<std::string> events, links;
+    /// If set, it is asked after every frame; when true it is cleared and `Interrupted` is thrown.
+    Condition interruption;
+    /// If set, it runs each frame in place of the plain `Game::Step`.
+    std::function<void(Game&, double seconds)> frameRunner;
+
+    // Eyes.
+
+    void Frame();
+    void Wait(float seconds);
+    /// Whether `condition` held, or came to hold, within that time.
+    bool Within(float seconds, const Condition& condition);
+    void WaitUntil(std::string_view what, const Condition& condition, float seconds = 30);
+    /// For an active object of that name.
+    Handle<GameObject> WaitFor(std::string_view name, float seconds = 30);
+    void WaitForScene(std::string_view name, float seconds = 30);
+    /// Names what the player is at, for the stall report, and takes a picture.
+    void Step(std::string name);
+    const std::string& CurrentStep() const { return step_; }
+    /// Saves a numbered picture, if pictures were asked for.
+    void Shot(std::string_view name);
+
+    /// A point at which a press would go to this button or object; none if it is covered, off the screen or not
+    /// pressable. It prefers the middle of its rectangle or colliders.
+    static std::optional<Vec2> Aim(Handle<GameObject> target);
+    static bool CanPress(Handle<GameObject> target) { return Aim(target).has_value(); }
+
+    // One finger. Pressing lifts it first if it is down.
+
+    Vec2 Finger() const { return finger_; }
+    bool IsDown() const { return down_; }
+    /// Waits until the target can be pressed and stands nearly still, and puts the finger down on it.
+    void Press(Handle<GameObject> target, float seconds = 30);
+    /// Like `Press`, but false if the time runs out or `giveUp` turns true first.
+    bool TryPress(Handle<GameObject> target, float seconds, bool waitForRest = true, const Condition& giveUp = {});
+    /// On whatever is there: for things that read touches themselves, and for mischief.
+    void PressAt(Vec2 point);
+    void Release();
+    void Tap(Handle<GameObject> target, float seconds = 30);
+    /// Taps an active object of that name, as soon as one can be pressed.
+    void Tap(std::string_view name, float seconds = 30);
+    void TapAt(Vec2 point);
+    /// Holds the target until `done`. A sloppy player lets go and presses again on the way.
+    void Hold(Handle<GameObject> target, const Condition& done, float seconds = 30);
+    /// In a straight line, at so many pixels a second; it stops early if `done`.
+    void MoveTo(Vec2 point, float speed = kHandSpeed, const Condition& done = {});
+    void Swipe(Vec2 from, Vec2 to, float speed = kHandSpeed);
+
+    /// With a tool in hand: moves the finger so that the tool's `tip` comes to `goal`, both points of the world, and
+    /// then circles it at `rub` world units, until `done`. False if the time runs out first.
+    bool Steer(const Place& tip, const Place& goal, const Condition& done, float rub = 0, float seconds = 10);
+    /// Takes `tool` unless it is in hand, and steers it until `done`, taking it again if it stops following. The finger
+    /// stays down. A sloppy player drops it on the way, and grabs it again while it flies back.
+    void Use(Handle<GameObject> tool, const Place& tip, const Place& goal, const Condition& done, float rub = 0,
+             float seconds = 40);
+
+    /// Two fingers, level with `centre`, go from one distance apart to another.
+    void Pinch(Vec2 centre, float fromGap, float toGap, float seconds = 0.6f);
+    void PressKey(Key key, float seconds = 0.1f);
+
+    // What children do. Unless the player is sloppy, these do nothing.
+
+    /// True at about that share of calls.
+    bool Sometimes(float share);
+    template <class T>
+    std::vector<T> InAnyOrder(std::vector<T> things) {
+        if (options.sloppy) std::ranges::shuffle(things, random_);
+        return things;
+    }
+    /// Now and then taps or scribbles about where no widget is, dawdles, or opens and closes the settings.
+    void Fidget();
+    /// Taps the target; a sloppy player often taps there once more at once, unless another widget has come in its way.
+    void TapEagerly(Handle<GameObject> target, float seconds = 30);
+
+    /// The player's own random numbers, sloppy or not; they leave the game's alone.
+    float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random_); }
+
+    static constexpr float kHandSpeed = 900;
+
+private:
+    void Feed(Pointer::Change change, Vec2 point, int finger = 0);
+    /// One frame's worth of the way.
+    void MoveTowards(Vec2 point, float speed);
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Game> game_;
+    std::mt19937 random_;
+    std::ofstream record_;
+    std::string step_ = "starting";
+    int shotCount_ = 0;
+    Vec2 finger_;
+    bool down_ = false;
+    Handle<GameObject> inHand_;
+};
+
+/// Where an object stands in the world, or a point of its own space does; where it last stood, once it is gone.
+Place PlaceOf(Handle<GameObject> object, Vec2 local = {});
+/// The middle of an object's first collider, or else where it stands.
+Place ColliderOf(Handle<GameObject> object);
+inline Place FixedPlace(Vec2 world) {
+    return [world] { return world; };
+}
+inline Vec2 OnScreen(Vec2 world) { return Camera::Main()->WorldToScreen(world); }
+
+}  // namespace playtest

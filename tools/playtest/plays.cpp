@@ -1,0 +1,25 @@
+#include "playtest/plays.h"
+
+namespace playtest {
+namespace {
+
+std::map<std::string, Play>& Plays() {
+    static std::map<std::string, Play> plays;
+    return plays;
+}
+
+}  // namespace
+
+PlayFor::PlayFor(std::string scene, Play play) { Plays()[std::move(scene)] = std::move(play); }
+
+void PlayToClaim(Player& player) {
+    for (Ending ending = Ending::HandedOver; ending != Ending::Claimed;) {
+        player.WaitUntil("a scene that has a play", [] { return Plays().contains(Scenes::Current()); });
+        const int load = Scenes::LoadCount();
+        ending = Plays().at(Scenes::Current())(player);
+        player.Release();
+        player.WaitUntil("the next scene", [load] { return Scenes::LoadCount() != load; });
+    }
+}
+
+}  // namespace playtest
