@@ -9,15 +9,10 @@ using namespace ear;
 
 namespace {
 
-/// The first time that a tool is picked up, its hint gives way to a click.
-bool Select(Thing toolHint) {
-    const bool first = Dismiss(toolHint);
-    if (first) Sounds().selectItems->Play();
-    return first;
-}
+bool Select(Thing toolHint) { return Dismiss(toolHint, Sounds().selectItems); }
 
 void PickUpTissue() {
-    if (Dismiss(ToolHints().tissueHandIndication)) Sounds().pullOutTissueFromTissueBox->Play();
+    Dismiss(ToolHints().tissueHandIndication, Sounds().pullOutTissueFromTissueBox);
     Sounds().tissueCleaning->Play();
 
     const IndicationItemsData& at = ItemHints();

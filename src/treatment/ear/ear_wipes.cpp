@@ -12,7 +12,7 @@ bool EarCategoryFading::IsWipedBy(const GameObject& tool) const {
     return tool.Get<drag>()->activityName == "Tissue Box";
 }
 
-void EarCategoryFading::Fading() {
+void EarCategoryFading::Fading(GameObject&) {
     const IndicationItemsData& hints = ItemHints();
     Hide(hints.pimple1HandIndication, hints.pimple2HandIndication, hints.pimple3HandIndication,
          hints.pimple4HandIndication, hints.pimple5HandIndication, hints.extraPimple1HandIndication,
@@ -62,7 +62,7 @@ void EarCategoryFading::LoadNextActivityAfterDropper() {
     });
 }
 
-void GlueFading::Fading() {
+void GlueFading::Fading(GameObject&) {
     const EarCategoryGameManager& game = Game();
     Hide(game["Pimple Parent"], game["Injury Parent"], game["Extra Parent"], game["Black Head Parent"]);
 }

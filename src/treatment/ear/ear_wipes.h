@@ -11,7 +11,7 @@ public:
 
 protected:
     bool IsWipedBy(const GameObject& tool) const override;
-    void Fading() override;
+    void Fading(GameObject& tool) override;
     void FadingComplete(GameObject& tool) override;
 
 private:
@@ -24,7 +24,7 @@ private:
 /// One of the four smears of repair glue. Wiping any three ends the treatment.
 class GlueFading : public WipeTarget {
 protected:
-    void Fading() override;
+    void Fading(GameObject& tool) override;
     void FadingComplete(GameObject& tool) override;
 };
 

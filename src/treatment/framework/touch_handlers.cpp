@@ -50,10 +50,11 @@ void ShapeLikeCottonStick(BoxCollider& box) {
     box.offset = {-0.05381328, 0};
 }
 
-bool Dismiss(Thing hint) {
-    const bool showing = hint->IsActive();
-    if (showing) Hide(hint);
-    return showing;
+bool Dismiss(Thing hint, Handle<AudioSource> sound) {
+    if (!hint->IsActive()) return false;
+    Hide(hint);
+    if (sound) sound->Play();
+    return true;
 }
 
 void ShowDueHint(int& counter, std::initializer_list<Thing> hints, int stride) {

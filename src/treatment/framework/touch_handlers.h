@@ -43,8 +43,8 @@ void ShapeLikeCottonStick(BoxCollider& box);
 /// Takes a tool out of the player's hand.
 inline void Strip(Thing tool) { Remove<BoxCollider, Body, drag>(tool); }
 
-/// Hides a tool's hint. Returns whether it was showing, which is when the tool is picked up for the first time.
-bool Dismiss(Thing hint);
+/// If a tool's hint is showing, as it is when the tool is first picked up: hides it, plays `sound` and returns true.
+bool Dismiss(Thing hint, Handle<AudioSource> sound = {});
 /// `counter` runs through `stride` values for each hint. On the first of them, that hint is due: it is shown, and the
 /// counter moves on.
 void ShowDueHint(int& counter, std::initializer_list<Thing> hints, int stride = 2);

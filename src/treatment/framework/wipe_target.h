@@ -14,7 +14,7 @@ public:
         if (FadingValue >= 0) {
             FadingValue -= kWipeStep;
             FadeStep(sprite, FadingValue);
-            Fading();
+            Fading(tool);
         } else {
             _completed = true;
             Tween::Kill(sprite, true);
@@ -26,7 +26,7 @@ protected:
     virtual bool IsWipedBy(const GameObject& /*tool*/) const { return true; }
     virtual Handle<SpriteRenderer> FadingSprite() const { return SpriteOf(gameObject()); }
     /// What else goes with each step.
-    virtual void Fading() = 0;
+    virtual void Fading(GameObject& tool) = 0;
     virtual void FadingComplete(GameObject& tool) = 0;
 
     float FadingValue = 1;
