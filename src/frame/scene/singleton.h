@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 
 /// The base of a T of which a scene has one. A second destroys its whole object.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     static inline Handle<T> Instance;
 

@@ -77,7 +77,7 @@ void GlueFading::FadingComplete(GameObject& tool) {
     Hide(Game()["Tools Parent"], Game()["Repair Glue Parent"]);
     Log::Debug("Load Next Activity");
     Tween::KillAll();
-    NewLevelSelection::SelectedLevel = 0;
+    NewLevelSelection::SelectedLevel = NewLevelSelection::kEarDecoration;
     loading::LoadThrough(SceneNames::kDecoration);
 }
 

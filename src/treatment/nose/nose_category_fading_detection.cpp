@@ -10,13 +10,12 @@ using namespace nose;
 namespace {
 
 constexpr int kSpaPimples = 3;
-constexpr int kFaceDecoration = 1;
 
 void GoOnToDecoration() {
     Tween::KillAll();
-    NewLevelSelection::SelectedLevel = kFaceDecoration;
+    NewLevelSelection::SelectedLevel = NewLevelSelection::kFaceDecoration;
     EarCategoryUiManager::Instance->PlayLoading([] {
-        NewLevelSelection::SelectedLevel = kFaceDecoration;
+        NewLevelSelection::SelectedLevel = NewLevelSelection::kFaceDecoration;
         Scenes::Load(SceneNames::kDecoration);
     });
 }

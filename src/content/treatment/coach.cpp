@@ -1,0 +1,121 @@
+#include "content/treatment/coach.h"
+
+#include "content/kit/level_hud.h"
+#include "treatment/ear/ear_bud.h"
+#include "treatment/framework/touch_handlers.h"
+
+namespace content::salon {
+
+using namespace treatment;
+
+namespace {
+
+constexpr int kMarkerOrder = 2;
+constexpr float kSecondsBeforeReminder = 0.6f;
+
+bool CanBeTouched(Thing thing) {
+    const Handle<BoxCollider> box = thing ? Fitted<BoxCollider>(thing) : nullptr;
+    return box && box->IsLive();
+}
+
+/// Steers the glove and the marker of one hint.
+class Pointing : public Component {
+public:
+    Handle<Coach> coach;
+    std::vector<Thing> targets;
+    Gesture gesture = Gesture::Tap;
+    bool leads = false;
+    Handle<kit::GloveHint> glove;
+    Thing marker;
+
+    void OnEnable() override { OnUpdate(); }
+
+    void OnUpdate() override {
+        const Thing target = Target();
+        const Thing tool = leads ? coach->ToolInPlay() : nullptr;
+        const bool carries = target && tool && !IsHeld(*tool);
+        marker->SetActive(carries);
+        if (!target || IsHeld(*target)) return Hide(glove->gameObject());
+
+        const Vec2 spot = MiddleOf(*target);
+        const Vec2 from = carries ? tool->Position().xy() : spot;
+        marker->SetPosition(spot);
+        glove->gesture = carries ? Gesture::Drag : gesture;
+        glove->path.clear();
+        if (carries) glove->path.push_back(spot - TipOffset(*tool) - from);
+        glove->gameObject().SetPosition(from).SetActive(true);
+    }
+
+private:
+    Thing Target() const {
+        if (const auto waiting = std::ranges::find_if(targets, CanBeTouched); waiting != targets.end()) return *waiting;
+        const auto showing = std::ranges::find_if(targets, [](Thing each) { return each && each->IsActive(); });
+        return showing == targets.end() ? nullptr : *showing;
+    }
+
+    static Vec2 MiddleOf(const GameObject& object) {
+        const Handle<TouchArea> area = object.Get<TouchArea>();
+        return object.TransformPoint(area ? area->offset : Vec2()).xy();
+    }
+};
+
+}  // namespace
+
+bool IsHeld(const GameObject& tool) {
+    if (const Handle<EarBoundDrag> bound = tool.Get<EarBoundDrag>()) return bound->isDraging;
+    const Handle<drag> free = tool.Get<drag>();
+    return free && free->isDragging;
+}
+
+Vec2 TipOffset(const GameObject& tool) {
+    const Sprite& sprite = tool.Get<SpriteRenderer>()->sprite;
+    return sprite.HasPoint("tip") ? tool.ToWorld().Direction(sprite.Point("tip")).xy() : Vec2();
+}
+
+GameObject& AddMarker(GameObject& parent, std::string name, Vec2 at) {
+    GameObject& marker = parent.AddChild(std::move(name), at).SetActive(false);
+    marker.layer = kit::kNoPhotoLayer;
+    marker.Add<SpriteRenderer>(Sprite("kit/hints/ring"), kMarkerOrder);
+    marker.Add<Animator>().AddState("Pulse", Clip(1).Loop().Size(marker, {{0, 0.85f}, {0.5f, 1.15f}, {1, 0.85f}}));
+    return marker;
+}
+
+void Coach::OnAttach() { _reminder = kit::AddTapHint(CreateObject("Reminder"), "Glove"); }
+
+void Coach::OnUpdate() {
+    const Thing tool = ToolInPlay();
+    const bool guided = std::ranges::any_of(gameObject().Children(), &GameObject::IsActiveSelf);
+    const bool lying = tool && !IsHeld(*tool) && !Tween::IsTweening(tool);
+    _unguidedFor = lying && !guided ? _unguidedFor + Time::Delta() : 0;
+    if (lying) _reminder->SetPosition(tool->Position());
+    _reminder->SetActive(_unguidedFor > kSecondsBeforeReminder);
+}
+
+Thing Coach::ToolInPlay() const {
+    for (const Thing& tool : tools) {
+        if (CanBeTouched(tool) && (Fitted<drag>(tool) || Fitted<EarBoundDrag>(tool))) return tool;
+    }
+    return nullptr;
+}
+
+GameObject& Coach::PointAt(std::vector<Thing> things, Gesture gesture) {
+    return AddHint(std::move(things), gesture, false);
+}
+
+GameObject& Coach::LeadTo(std::vector<Thing> targets, Gesture gesture) {
+    return AddHint(std::move(targets), gesture, true);
+}
+
+GameObject& Coach::AddHint(std::vector<Thing> targets, Gesture gesture, bool leads) {
+    GameObject& hint = gameObject().AddChild("Hint: " + (targets.empty() ? "unused" : targets.front()->name));
+    Pointing& pointing = hint.SetActive(false).Add<Pointing>();
+    pointing.coach = this;
+    pointing.targets = std::move(targets);
+    pointing.gesture = gesture;
+    pointing.leads = leads;
+    pointing.glove = kit::AddDragHint(hint, "Glove", {}, Vec2()).Get<kit::GloveHint>();
+    pointing.marker = AddMarker(hint, "Marker");
+    return hint;
+}
+
+}  // namespace content::salon

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace content {
+
+/// "EarCategory"
+void BuildEarTreatmentScene();
+/// "NoseCategory"
+void BuildNoseTreatmentScene();
+
+}  // namespace content
