@@ -8,5 +8,5 @@ class Singleton : public Base {
 public:
     static inline Handle<T> Instance;
 
-    void OnCreate() override { ClaimInstance(Instance, static_cast<T&>(*this), gameObject()); }
+    void OnCreate() override { ClaimInstance(Instance, static_cast<T&>(*this), this->gameObject()); }
 };

@@ -59,11 +59,11 @@ void Arm(Thing target) {
 }
 
 template <class... Things>
-void Show(const Things&... objects) {
+void Show(Things&&... objects) {
     (Thing(objects)->SetActive(true), ...);
 }
 template <class... Things>
-void Hide(const Things&... objects) {
+void Hide(Things&&... objects) {
     (Thing(objects)->SetActive(false), ...);
 }
 
