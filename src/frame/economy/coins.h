@@ -25,6 +25,8 @@ struct CoinManager {
     static void AddCoins(int amount);
     /// Refreshes the counters. It does not check the balance.
     static void SubtractCoins(int amount);
+    /// Takes the price, or opens the coin shop when the wallet is short.
+    static bool TrySpend(int price);
 };
 
 /// Showing its object sends a burst of coins to a counter; 2 s later it runs `OnComplete` and hides again.

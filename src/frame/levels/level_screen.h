@@ -39,6 +39,9 @@ protected:
     bool reportsAfterwards = false;
 
 private:
+    /// Hides whatever of the screen's own could still act behind the loading screen.
+    virtual void PutAway() {}
+
     bool _leaving = false;
 };
 
@@ -69,6 +72,7 @@ protected:
     virtual void OnClaimPressed() {}
 
 private:
+    void PutAway() override;
     void Pay(int times, bool reportOnLanding);
     static void LeaveFinishedLevel();
 

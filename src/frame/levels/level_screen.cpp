@@ -1,0 +1,122 @@
+#include "frame/levels/level_screen.h"
+
+#include "frame/audio/audio_manager.h"
+#include "frame/levels/photos.h"
+#include "frame/menus/level_map.h"
+#include "frame/popups/setting_panel.h"
+#include "frame/popups/warning_panel.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/firebase_event_controller.h"
+#include "services/remoteconfig/remote_config.h"
+
+namespace {
+constexpr float kLoadingSeconds = 3, kFlashSeconds = 0.5f;
+}
+
+void LevelScreen::OnCreate() { AudioManager::PlayMusic(gamePlayBg); }
+
+void LevelScreen::OnStart() {
+    levelNumber->text = fmt::format("Level {0}", LevelData::ShownNumber());
+    UpdateCoinText();
+    SetInventory();
+    if (AdsManager::Instance) AdsManager::Instance->CheckInternetConnectionStatus();
+}
+
+void LevelScreen::UpdateCoinText() { ShowWallet(*coinText); }
+
+void LevelScreen::SetInventory() {
+    for (const AssetList& looks : assetLists) looks.Dress();
+}
+
+void LevelScreen::OnSettingPressed() { SettingPanel::OpenWithClick(); }
+
+void LevelScreen::OnHomePressed() {
+    if (_leaving) return;
+    AudioManager::Click();
+    Tween::KillAll();
+    if (!reportsAfterwards) ReportHome();
+    AudioManager::PlayMusic(titleBg);
+    PlayLoading([this] {
+        if (reportsAfterwards) ReportHome();
+        Scenes::Load(SceneNames::kMap);
+    });
+}
+
+void LevelScreen::PlayLoading(Action<> onComplete) {
+    if (std::exchange(_leaving, true)) return;
+    // A tool that is still held never sees its release behind the loading screen.
+    Audio::StopLoops();
+    loadingScreen->SetActive(true);
+    CallAfter(kLoadingSeconds, [onComplete] { onComplete(); });
+    PutAway();
+    OnCovered();
+}
+
+void LevelEndScreen::PutAway() {
+    for (const Handle<GameObject>& object : {cameraButton, levelComplete, coinPanel}) object->SetActive(false);
+}
+
+void LevelEndScreen::OfferCoins(int coins) {
+    CoinManager::CurrentCoins = coins;
+    levelCompleteCoinText->text = std::to_string(coins);
+}
+
+void LevelEndScreen::OnCameraPressed() {
+    if (IsLeaving() || std::exchange(_photographed, true)) return;
+    AudioManager::Click();
+    WhiteScreenFadingEffect([this] {
+        AudioManager::Play("Camera");
+        cameraButton->SetActive(false);
+        ScreenShotManagerNew::instance->TakeScreenShotAfter();
+        ScreenShotManagerNew::instance->UpdateFinishPanel();
+        OnPhotoTaken();
+        levelComplete->SetActive(true);
+    });
+}
+
+void LevelEndScreen::WhiteScreenFadingEffect(Action<> callBack) {
+    blackScreen->gameObject().SetActive(true);
+    Tween::Fade(blackScreen, 1, kFlashSeconds).From(0).OnComplete(std::move(callBack));
+    Tween::Fade(blackScreen, 0, kFlashSeconds).SetDelay(kFlashSeconds).OnComplete([this] {
+        blackScreen->gameObject().SetActive(false);
+    });
+}
+
+void LevelEndScreen::Claim() {
+    if (_paid || IsLeaving()) return;
+    AudioManager::Click();
+    if (!reportsAfterwards) FirebaseEventController::ClaimPressed(LevelData::ShownNumber());
+    OnClaimPressed();
+    Pay(1, reportsAfterwards);
+}
+
+void LevelEndScreen::OnClaim2xPressed() {
+    if (_paid || IsLeaving()) return;
+    AudioManager::Click();
+    FirebaseEventController::Claim2xPressed(LevelData::ShownNumber());
+    OnClaimPressed();
+    WarningPanel::Offer([this] { Pay(2, false); });
+}
+
+void LevelEndScreen::Pay(int times, bool reportOnLanding) {
+    if (std::exchange(_paid, true)) return;
+    levelComplete->SetActive(false);
+    coinPanel->SetActive(true);
+    CoinManager::AddCoins(times * std::exchange(CoinManager::CurrentCoins, 0));
+    UpdateCoinText();
+    CoinReward::OnComplete = [this, reportOnLanding] {
+        if (reportOnLanding) FirebaseEventController::ClaimPressed(LevelData::ShownNumber());
+        Tween::KillAll();
+        AudioManager::PlayMusic(titleBg);
+        PlayLoading(LeaveFinishedLevel);
+    };
+}
+
+void LevelEndScreen::LeaveFinishedLevel() {
+    LevelData::UpdateLevelPref();
+    if (RemoteConfig::Flags().nextLevelLoading) {
+        Scenes::Load(SceneNames::kMap);
+    } else {
+        NewLevel::LoadNextLevel(LevelData::CurrentLevelNumber + 1);
+    }
+}
