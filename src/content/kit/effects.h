@@ -17,6 +17,8 @@ ParticleStyle Confetti();
 ParticleStyle RisingBubbles();
 /// The same on the screen, for an object of scale 1 under a camera of that size.
 ParticleStyle InWorld(ParticleStyle style, float cameraSize);
+/// Plays whenever its object is shown.
+ParticleSystem& AddEmitter(GameObject& parent, std::string name, ParticleStyle style, Vec2 at = {});
 
 /// A hidden panel under an overlay canvas, whose coins fly between two of its points.
 GameObject& AddCoinFlight(GameObject& canvas, Vec2 from, Vec2 to);

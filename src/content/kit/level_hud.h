@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "content/kit/loading_screen.h"
+#include "content/kit/widgets.h"
 #include "frame/levels/level_screen.h"
 
 namespace content::kit {
 
 /// The HUD takes this many pixels at the top of the screen.
 inline constexpr float kHudHeight = 130;
+/// The line on which the top bar's buttons stand, and how far out the outermost ones are.
+inline constexpr float kBarY = 574, kBarCornerX = 292;
+inline constexpr Vec2 kHudCoinCounter{122, kBarY - 4};
 /// Where the Next and camera buttons stand, from the middle of the screen.
 inline constexpr Vec2 kActionCorner{262, -536};
 /// Objects on this layer are left out of the photos, as hints are.
@@ -30,10 +35,9 @@ struct PhotoFrame {
 /// the camera button are up to the scene.
 void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame = {});
 
-/// A beckoning arrow with its own glove hint. Its object is hidden.
+/// A round button that beckons, with its own glove hint. Its object is hidden.
+Button& AddActionButton(GameObject& canvas, std::string name, std::string_view icon, Tone tone, Vec2 at, Action<> click);
+/// One of those with an arrow.
 Button& AddNextButton(GameObject& canvas, Action<> click, std::string name = "Next Button", Vec2 at = kActionCorner);
-
-/// A hidden overlay that blocks the tools, with a bar that fills in 3 s.
-GameObject& AddLoadingScreen();
 
 }  // namespace content::kit

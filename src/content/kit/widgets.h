@@ -51,6 +51,10 @@ Button& AddRoundButton(GameObject& parent, std::string name, std::string_view ic
 
 /// A coin and a plate, 220 wide; returns the plate's text.
 Text& AddCoinCounter(GameObject& parent, Vec2 at);
+/// Where that coin is, from the counter's middle.
+inline constexpr Vec2 kCounterCoin{-86, 6};
+/// A small plate with a coin and a number.
+GameObject& AddPriceTag(GameObject& parent, int price, Vec2 at);
 /// The lock over an item's button, as its last child and as large as it. It is hidden until it is given its kind.
 EarRingRewardItemCheck& AddItemLock(GameObject& itemButton, int price = 160);
 
