@@ -74,6 +74,7 @@ void NewLevelSelection::OnCreate() {
 }
 
 void NewLevelSelection::OnStart() {
+    AudioManager::PlayMusic(music);
     Store::SetInt(LevelData::LevelPrefName, LevelData::kLastSlot);
     const int newest = Store::GetInt(LevelData::LevelPrefName);
     for (int slot = 0; slot < std::ssize(newLevels); ++slot) newLevels[slot]->SetLevelData(slot > newest, slot);

@@ -43,6 +43,7 @@ public:
     Handle<GameObject> loadingScreen, contentPanel;
     Handle<Text> coinText;
     Handle<ScrollView> scrollRect;
+    std::string music;
 
     void OnCreate() override;
     void OnEnable() override { UpdateCoins(); }
