@@ -1,0 +1,146 @@
+#include "content/kit/kit.h"
+#include "frame/played_game.h"
+#include "platform/platform.h"
+
+namespace {
+
+using namespace playtest;
+using Economy = PlayedGame;
+
+std::string HoursAgo(int hours) {
+    return platform::FormatDateTime(platform::Current().clock->Now() - std::chrono::hours(hours));
+}
+
+TEST_F(Economy, TheDailyRewardPaysOnceHoweverOftenClaimIsPressed) {
+    player.WaitUntil("the map", IsOnMap);
+    player.Tap("Claim Daily Reward");
+    player.TapAt(player.Finger());
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+    player.Wait(3);
+    EXPECT_EQ(CoinManager::GetCoins(), 100);
+    EXPECT_EQ(MapCoins(), "100");
+
+    player.Restart();
+    player.WaitUntil("the map", IsOnMap);
+    EXPECT_FALSE(Shows("Daily Reward Popup"));
+    EXPECT_EQ(MapCoins(), "100");
+}
+
+TEST_F(Economy, TheDailyRewardKeepsItsSchedule) {
+    struct Case {
+        int storedDay;
+        std::string lastClaim;
+        /// What a claim pays; 0 if nothing is offered.
+        int coins;
+        int dayAfterwards;
+    };
+    BootToMap(player);
+    const std::vector<Case> cases{
+        {3, HoursAgo(60), 0, 3},    {3, HoursAgo(74), 250, 4},  {6, HoursAgo(146), 700, 0}, {7, HoursAgo(100), 0, 7},
+        {7, HoursAgo(170), 100, 1}, {8, HoursAgo(194), 100, 1}, {2, "no date", 200, 3},     {-5, HoursAgo(2), 100, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("day {}, {}", c.storedDay, c.lastClaim));
+        Store::SetInt("Coins", 0);
+        Store::SetInt("DailyRewardDay", c.storedDay);
+        Store::SetString("LastRewardClaim", c.lastClaim);
+        ReloadMap();
+        ASSERT_EQ(Shows("Daily Reward Popup"), c.coins > 0);
+        if (c.coins > 0) player.Tap("Claim Daily Reward");
+        player.Wait(3);
+        EXPECT_EQ(CoinManager::GetCoins(), c.coins);
+        EXPECT_EQ(Store::GetInt("DailyRewardDay"), c.dayAfterwards);
+    }
+}
+
+TEST_F(Economy, FreeCoinsComeOnlyForAnAdWatchedToItsEnd) {
+    BootToMap(player);
+    player.Tap("Plus Button");
+    player.Tap("Free Coins");
+    player.Tap("Prompt Yes");
+    player.Tap("Close ad");
+    player.Wait(6);
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+    ASSERT_TRUE(IsPromptOpen());
+
+    WatchAd(player);
+    EXPECT_EQ(CoinManager::GetCoins(), 500);
+    EXPECT_EQ(MapCoins(), "0");
+    player.Wait(2.1f);
+    EXPECT_EQ(MapCoins(), "500");
+    EXPECT_FALSE(Shows("Coin Shop Popup"));
+}
+
+TEST_F(Economy, ALookIsBoughtOnceAndStillOwnedAfterARestart) {
+    BootToMap(player);
+    Store::SetInt("Coins", 119);
+    for (const char* button : {"Shop Button", "Gel1", "Buy Button", "Close Coin Shop"}) player.Tap(button);
+    EXPECT_EQ(TextOf("Buy Button"), "BUY : 120 COINS");
+    EXPECT_EQ(Store::GetInt("gel"), 0);
+
+    Store::SetInt("Coins", 150);
+    player.Tap("Buy Button");
+    EXPECT_EQ(MapCoins(), "30");
+    EXPECT_EQ(Store::GetInt("gel"), 1);
+
+    player.Restart();
+    BootToMap(player);
+    for (const char* button : {"Shop Button", "Gel0", "Buy Button"}) player.Tap(button);
+    EXPECT_EQ(Store::GetInt("gel"), 0);
+    for (const char* button : {"Shop Button", "Gel1"}) player.Tap(button);
+    EXPECT_EQ(TextOf("Buy Button"), "OWNED");
+    player.Tap("Buy Button");
+    EXPECT_EQ(Store::GetInt("gel"), 1);
+    EXPECT_EQ(CoinManager::GetCoins(), 30);
+}
+
+TEST_F(Economy, ARewardedLookTakesOneAd) {
+    BootToMap(player);
+    for (const char* button : {"Shop Button", "Tweezer Tab", "Tweezer2", "Buy Button", "Prompt No"}) player.Tap(button);
+    EXPECT_EQ(TextOf("Buy Button"), "BUY");
+    EXPECT_FALSE(Store::Has("Tweezer2"));
+
+    player.Tap("Buy Button");
+    WatchAd(player);
+    EXPECT_EQ(Store::GetInt("Tweezer2"), 1);
+    EXPECT_EQ(Store::GetInt("tweezer"), 2);
+    for (const char* button : {"Shop Button", "Buy Button"}) player.Tap(button);
+    EXPECT_FALSE(IsPromptOpen());
+}
+
+TEST_F(Economy, TheBuyButtonNeverBuysALookOfAnotherPageOrAPimpleTool) {
+    BootToMap(player);
+    Store::SetInt("Coins", 1000);
+    for (const char* button : {"Shop Button", "Gel1", "Tray Tab", "Tray3", "Gel Tab"}) player.Tap(button);
+    EXPECT_FALSE(Shows("Buy Button"));
+    for (const char* button : {"PimpleTool Tab", "PimpleTool1"}) player.Tap(button);
+    player.TapAt(ScreenPointOf(*FindObject("Buy Button")));
+    EXPECT_EQ(CoinManager::GetCoins(), 1000);
+}
+
+TEST_F(Economy, AnItemLockTakesItsPriceOrOpensTheCoinShop) {
+    BootToMap(player);
+    const auto addLock = [](EconomyType kind) -> GameObject& {
+        GameObject& item = content::kit::AddOverlay("Items").AddChild("Item").SetRectSize({150, 150});
+        auto& lock = content::kit::AddItemLock(item);
+        lock.economyType = kind;
+        lock.prefName = "Portion1Item2";
+        return lock.gameObject().SetActive(true);
+    };
+    GameObject &rewarded = addLock(EconomyType::Reward), &priced = addLock(EconomyType::Coins);
+    Store::SetInt("Coins", 159);
+    player.Tap(priced);
+    player.Tap("Close Coin Shop");
+    EXPECT_FALSE(rewarded.IsActive());
+    EXPECT_EQ(CoinManager::GetCoins(), 159);
+
+    Store::SetInt("Coins", 161);
+    player.Tap(priced);
+    EXPECT_FALSE(priced.IsActive());
+    EXPECT_EQ(MapCoins(), "1");
+
+    GameObject& again = addLock(EconomyType::Coins);
+    player.Frame();
+    EXPECT_FALSE(again.IsActive());
+}
+
+}  // namespace

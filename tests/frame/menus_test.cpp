@@ -1,0 +1,168 @@
+#include "frame/played_game.h"
+
+namespace {
+
+using namespace playtest;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Menus = PlayedGame;
+
+/// The running scene, with what it has been told to play.
+std::string Destination() {
+    const std::string& scene = Scenes::Current();
+    if (scene == "TrelvicNew") return fmt::format("ear care {}", Store::GetInt("Levels"));
+    if (scene == "GamePlay") return fmt::format("decoration {}", NewLevelSelection::SelectedLevel);
+    if (scene == "TeethCategory") return fmt::format("mouth {}", static_cast<int>(TeethAndLipsSelector::teethAndLips));
+    return scene;
+}
+
+TEST_F(Menus, BootsThroughTheSplashToAMapWithEverythingOpen) {
+    player.WaitForScene(SceneNames::kSplash);
+    const double shown = Time::Now();
+    BootToMap(player);
+    EXPECT_GE(Time::Now() - shown, 3);
+    EXPECT_TRUE(Engine::Current().keepScreenAwake);
+    EXPECT_EQ(Store::GetInt("GameLevels"), 24);
+    EXPECT_EQ(MapCoins(), "0");
+    EXPECT_TRUE(Player::CanPress(FindObject("Level 1")));
+    EXPECT_THAT(Audio::Audible(), Contains("music/menu"));
+    for (int slot = 0; slot < 25; ++slot) {
+        const NewLevel& level = *NewLevelSelection::Instance->newLevels.at(slot);
+        EXPECT_EQ(level.levelNumberText->text, fmt::format("Level {}", slot + 1));
+        EXPECT_FALSE(level.lockGameObject->IsActive());
+        EXPECT_EQ(level.currentUnlock->IsActive(), slot == 24);
+    }
+}
+
+TEST_F(Menus, EveryLevelButtonLeadsToItsSceneAndSelector) {
+    const std::vector<std::string> expected{
+        "ear care 0",  "ear care 18", "ear care 1",  "ear care 3",  "NoseCategory", "decoration 2", "ear care 4",
+        "ear care 2",  "ear care 5",  "ear care 10", "mouth 2",     "mouth 0",      "ear care 17",  "ear care 9",
+        "ear care 7",  "ear care 11", "ear care 8",  "mouth 1",     "ear care 19",  "ear care 6",   "ear care 14",
+        "ear care 13", "ear care 12", "ear care 16", "ear care 15"};
+    BootToMap(player);
+    for (int level = 1; level <= 25; ++level) {
+        OpenLevel(player, level);
+        EXPECT_EQ(Destination(), expected[level - 1]) << level;
+        EXPECT_EQ(LevelData::ShownNumber(), level);
+        EXPECT_EQ(TimesSent(fmt::format("_L_{}_Selection_Pressed", level)), 1);
+        if (level == 5) {
+            EXPECT_EQ(NewLevelSelection::SelectedLevel, 1);
+        }
+        GoHome(player);
+    }
+}
+
+TEST_F(Menus, ALevelLoadsThreeSecondsAfterThePressAndASecondPressIsIgnored) {
+    BootToMap(player);
+    const Vec2 other = ScreenPointOf(*FindObject("Level 2"));
+    player.Tap("Level 1");
+    const double pressed = Time::Now();
+    EXPECT_TRUE(LoadingCheck::isLoadingOpem);
+    player.TapAt(other);
+    player.WaitForScene("TrelvicNew");
+    EXPECT_NEAR(Time::Now() - pressed, 3, 0.1);
+    EXPECT_EQ(LevelData::CurrentLevelNumber, 0);
+    EXPECT_EQ(TimesSent("Selection_Pressed"), 1);
+    EXPECT_FALSE(LoadingCheck::isLoadingOpem);
+}
+
+TEST_F(Menus, ADragFromAButtonScrollsAndStartsNothing) {
+    BootToMap(player);
+    for (const auto& [name, way] : {std::pair{"Level 3", Vec2(0, -300)}, {"Ear Button", Vec2(-280, 0)}}) {
+        const Handle<GameObject> button = FindObject(name);
+        const Vec2 from = ScreenPointOf(*button);
+        player.Swipe(from, from + way);
+        player.Wait(4);
+        ASSERT_TRUE(IsOnMap()) << name;
+        EXPECT_GT(Distance(ScreenPointOf(*button), from), 200) << name;
+    }
+}
+
+TEST_F(Menus, EveryCategoryLeadsToItsSceneAndTheLipsTakeOneAdEach) {
+    struct Case {
+        const char *category, *destination;
+        int adsSoFar;
+    };
+    BootToMap(player);
+    for (const Case& c : {Case{"legs", "decoration 2", 0}, {"ear", "EarCategory", 0}, {"face", "NoseCategory", 0},
+                          {"teeth", "mouth 2", 0}, {"upper-lips", "mouth 1", 1}, {"bottom-lips", "mouth 0", 2},
+                          {"upper-lips", "mouth 1", 2}}) {
+        OpenCategory(player, c.category);
+        EXPECT_EQ(Destination(), c.destination) << c.category;
+        EXPECT_EQ(TimesSent("Rewarded_Shown"), c.adsSoFar) << c.category;
+        GoHome(player);
+    }
+    EXPECT_FALSE(FindComponent<LevelSelection>()->upLipsRewardIcon->IsActive());
+    EXPECT_EQ(TimesSent("Selection_Pressed"), 0);
+}
+
+TEST_F(Menus, TheCategoryMenuOpensOnThePageThatWasSet) {
+    BootToMap(player);
+    LevelSelection::startingPage = 3;
+    ReloadMap();
+    EXPECT_NEAR(ScreenPointOf(*FindObject("Teeth Button")).x, 360, 1);
+}
+
+TEST_F(Menus, TheLoadingBarFillsInTwoStepsOfTwoSeconds) {
+    BootToMap(player);
+    loading::LoadThrough(SceneNames::kMap);
+    player.WaitForScene("Loading_scene");
+    const Handle<Image> bar = FindComponent<loading>()->fileBar;
+    player.Wait(2);
+    EXPECT_NEAR(bar->fillAmount, 0.2, 0.02);
+    player.Wait(1.9f);
+    EXPECT_NEAR(bar->fillAmount, 0.96, 0.03);
+    EXPECT_TRUE(player.Within(0.2f, IsOnMap));
+}
+
+TEST_F(Menus, BackOffersToQuit) {
+    BootToMap(player);
+    // The third press comes while the panel is still sliding out.
+    for (int presses = 0; presses < 3; ++presses) player.PressKey(Key::Back);
+    player.Wait(1);
+    player.Tap("Exit No");
+    player.Wait(0.3f);
+    EXPECT_FALSE(Shows("Exit Panel"));
+    EXPECT_FALSE(Engine::Current().quitRequested);
+
+    player.PressKey(Key::Back);
+    player.Tap("Exit Yes");
+    EXPECT_TRUE(Engine::Current().quitRequested);
+}
+
+TEST_F(Menus, TheSwitchesSilenceMusicAndEveryEffectUntilTheNextLaunch) {
+    BootToMap(player);
+    player.Tap("Settings Button");
+    player.Tap("Music On");
+    EXPECT_THAT(Audio::Audible(), ElementsAre("effects/button_click"));
+    player.Tap("Sound On");
+    player.Tap("Close Settings");
+
+    OpenLevel(player, 1);
+    EarCategoryAudioManager::Instance->shower->Play();
+    AudioManager::PlayTaskComplete("jingles/task_2");
+    EXPECT_THAT(Audio::Audible(), IsEmpty());
+
+    player.Tap("Settings Button");
+    player.Tap("Music Off");
+    EXPECT_THAT(Audio::Audible(), ElementsAre("music/salon"));
+    player.Tap("Sound Off");
+    EXPECT_THAT(Audio::Audible(), Contains("effects/button_click"));
+
+    player.Tap("Sound On");
+    player.Restart();
+    BootToMap(player);
+    EXPECT_THAT(Audio::Audible(), Contains("effects/button_click"));
+}
+
+TEST_F(Menus, TheSettingsOpenTheirLinks) {
+    BootToMap(player);
+    player.Tap("Settings Button");
+    for (const char* link : {"Rate Us", "More Games", "Privacy"}) player.Tap(link);
+    EXPECT_THAT(player.links, ElementsAre(testing::EndsWith("/store/apps/details?id=com.example.pamperparlour"),
+                                          testing::EndsWith("more-games"), testing::EndsWith("privacy")));
+}
+
+}  // namespace
