@@ -35,9 +35,9 @@ TEST_F(Economy, TheDailyRewardKeepsItsSchedule) {
         int dayAfterwards;
     };
     BootToMap(player);
-    const std::vector<Case> cases{
-        {3, HoursAgo(60), 0, 3},    {3, HoursAgo(74), 250, 4},  {6, HoursAgo(146), 700, 0}, {7, HoursAgo(100), 0, 7},
-        {7, HoursAgo(170), 100, 1}, {8, HoursAgo(194), 100, 1}, {2, "no date", 200, 3},     {-5, HoursAgo(2), 100, 1}};
+    const std::vector<Case> cases{{3, HoursAgo(60), 0, 3},  {3, HoursAgo(74), 250, 4},  {6, HoursAgo(146), 700, 0},
+                                  {7, HoursAgo(100), 0, 7}, {7, HoursAgo(170), 100, 1}, {8, HoursAgo(194), 100, 1},
+                                  {2, "no date", 200, 3},   {-5, HoursAgo(2), 100, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("day {}, {}", c.storedDay, c.lastClaim));
         Store::SetInt("Coins", 0);

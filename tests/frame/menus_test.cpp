@@ -36,11 +36,11 @@ TEST_F(Menus, BootsThroughTheSplashToAMapWithEverythingOpen) {
 }
 
 TEST_F(Menus, EveryLevelButtonLeadsToItsSceneAndSelector) {
-    const std::vector<std::string> expected{
-        "ear care 0",  "ear care 18", "ear care 1",  "ear care 3",  "NoseCategory", "decoration 2", "ear care 4",
-        "ear care 2",  "ear care 5",  "ear care 10", "mouth 2",     "mouth 0",      "ear care 17",  "ear care 9",
-        "ear care 7",  "ear care 11", "ear care 8",  "mouth 1",     "ear care 19",  "ear care 6",   "ear care 14",
-        "ear care 13", "ear care 12", "ear care 16", "ear care 15"};
+    const std::vector<std::string> expected{"ear care 0",   "ear care 18", "ear care 1",  "ear care 3",  "NoseCategory",
+                                            "decoration 2", "ear care 4",  "ear care 2",  "ear care 5",  "ear care 10",
+                                            "mouth 2",      "mouth 0",     "ear care 17", "ear care 9",  "ear care 7",
+                                            "ear care 11",  "ear care 8",  "mouth 1",     "ear care 19", "ear care 6",
+                                            "ear care 14",  "ear care 13", "ear care 12", "ear care 16", "ear care 15"};
     BootToMap(player);
     for (int level = 1; level <= 25; ++level) {
         OpenLevel(player, level);
@@ -86,8 +86,12 @@ TEST_F(Menus, EveryCategoryLeadsToItsSceneAndTheLipsTakeOneAdEach) {
         int adsSoFar;
     };
     BootToMap(player);
-    for (const Case& c : {Case{"legs", "decoration 2", 0}, {"ear", "EarCategory", 0}, {"face", "NoseCategory", 0},
-                          {"teeth", "mouth 2", 0}, {"upper-lips", "mouth 1", 1}, {"bottom-lips", "mouth 0", 2},
+    for (const Case& c : {Case{"legs", "decoration 2", 0},
+                          {"ear", "EarCategory", 0},
+                          {"face", "NoseCategory", 0},
+                          {"teeth", "mouth 2", 0},
+                          {"upper-lips", "mouth 1", 1},
+                          {"bottom-lips", "mouth 0", 2},
                           {"upper-lips", "mouth 1", 2}}) {
         OpenCategory(player, c.category);
         EXPECT_EQ(Destination(), c.destination) << c.category;

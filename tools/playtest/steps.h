@@ -1,11 +1,12 @@
 #pragma once
 
 #include "playtest/player.h"
+#include "playtest/plays.h"
 
 // What the plays of all scenes share: the menus, and the buttons that every level has.
 namespace playtest {
 
-/// From the start of the game until the map can be used, past any popup.
+/// From the start of the game until the map can be used. The daily reward is declined.
 void BootToMap(Player& player);
 /// Whether the map is the running scene.
 bool IsOnMap();
@@ -14,6 +15,18 @@ void OpenLevel(Player& player, int number);
 /// From the map until the scene of "ear", "face", "legs", "teeth", "upper-lips" or "bottom-lips" has loaded, watching
 /// an ad if the entry is locked.
 void OpenCategory(Player& player, std::string_view name);
+/// Swipes the scroller that holds `item` until the item is well within its view and at rest.
+void ScrollTo(Player& player, Handle<GameObject> item);
+
+/// Whether the rewarded prompt is open.
+bool IsPromptOpen();
+/// Says yes to the prompt, and waits until the ad is over and the reward granted.
+void WatchAd(Player& player);
+
+/// Waits for a checkpoint's button, and presses it.
+void PressNext(Player& player, std::string_view name = "Next Button");
+/// Waits for the camera button, takes the photo and claims, after an ad if `doubled`.
+Ending PhotoAndClaim(Player& player, bool doubled = false);
 
 /// Opens the settings and closes them again, if their button can be pressed just now.
 void PeekAtSettings(Player& player);

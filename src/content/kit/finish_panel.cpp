@@ -37,10 +37,12 @@ GameObject& AddFinishPanel(LevelEndScreen& screen, ScreenShotManagerNew& photos)
 
     GameObject& purse = AddPicture(card, Sprite("kit/finish/purse"), kPurse).gameObject();
     screen.levelCompleteCoinText = AddTitle(purse, "0", {72, 0}, 76);
-    Beckon(AddTextButton(card, "Claim 2x Button", "Claim 2x", Tone::Mint, {0, -344}, {450, 136},
-                         [&screen] { screen.OnClaim2xPressed(); }, "video")
+    Beckon(AddTextButton(
+               card, "Claim 2x Button", "Claim 2x", Tone::Mint, {0, -344}, {450, 136},
+               [&screen] { screen.OnClaim2xPressed(); }, "video")
                .gameObject());
-    AddTextButton(card, "Claim Button", "Claim", Tone::Pink, {0, -484}, {320, 120}, [&screen] { screen.OnNextPressed(); });
+    AddTextButton(card, "Claim Button", "Claim", Tone::Pink, {0, -484}, {320, 120},
+                  [&screen] { screen.OnNextPressed(); });
     AddEmitter(panel, "Confetti", Confetti(), {0, 660});
     return panel;
 }
@@ -56,9 +58,9 @@ void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame) {
     photos.cam = camera;
 
     GameObject& hud = screen.coinText->gameObject().GetInParents<Canvas>()->gameObject();
-    screen.cameraButton =
-        AddActionButton(hud, "Camera Button", "camera", Tone::Pink, kActionCorner, [&screen] { screen.OnCameraPressed(); })
-            .gameObject();
+    screen.cameraButton = AddActionButton(hud, "Camera Button", "camera", Tone::Pink, kActionCorner, [&screen] {
+                              screen.OnCameraPressed();
+                          }).gameObject();
     screen.levelComplete = AddFinishPanel(screen, photos);
     screen.coinPanel = AddCoinFlight(AddOverlay("Reward", Order::kCoinFlight), kPurse, kHudCoinCounter + kCounterCoin);
     screen.blackScreen =

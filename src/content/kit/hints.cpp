@@ -150,8 +150,10 @@ void GloveHint::Place(Renderer& part, Vec2 screen, Vec2 scale, float angle, floa
 
     const auto* inWorld = dynamic_cast<const SpriteRenderer*>(&part);
     const float pixelsPerUnit = inWorld ? inWorld->sprite.PixelSize().x / inWorld->sprite.Size().x : 1;
-    part.gameObject().SetLocalPosition(at).SetLocalAngle(AngleOf(x)).SetLocalScale(
-        Vec3(scale * Vec2(x.Length(), mirror * y.Length()) * pixelsPerUnit, 1));
+    part.gameObject()
+        .SetLocalPosition(at)
+        .SetLocalAngle(AngleOf(x))
+        .SetLocalScale(Vec3(scale * Vec2(x.Length(), mirror * y.Length()) * pixelsPerUnit, 1));
     part.color.a = alpha;
 }
 

@@ -36,7 +36,8 @@ struct PhotoFrame {
 void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame = {});
 
 /// A round button that beckons, with its own glove hint. Its object is hidden.
-Button& AddActionButton(GameObject& canvas, std::string name, std::string_view icon, Tone tone, Vec2 at, Action<> click);
+Button& AddActionButton(GameObject& canvas, std::string name, std::string_view icon, Tone tone, Vec2 at,
+                        Action<> click);
 /// One of those with an arrow.
 Button& AddNextButton(GameObject& canvas, Action<> click, std::string name = "Next Button", Vec2 at = kActionCorner);
 

@@ -37,9 +37,14 @@ void AddSettings() {
     settings.soundButtonSprites = AddSwitch(window, "Sound", "sound", {115, 236},
                                             [&settings](GameObject& b) { settings.OnPressingSoundButton(b); });
     constexpr Vec2 kSize{460, 120};
-    AddTextButton(window, "Rate Us", "Rate Us", Tone::Gold, {0, 20}, kSize, [&settings] { settings.OnPressingRateUs(); }, "star");
-    AddTextButton(window, "More Games", "More Games", Tone::Sky, {0, -112}, kSize, [&settings] { settings.OnPressingMoreGames(); }, "games");
-    AddTextButton(window, "Privacy", "Privacy", Tone::Lilac, {0, -244}, kSize, [&settings] { settings.OnPressingPrivacyButton(); }, "shield");
+    AddTextButton(
+        window, "Rate Us", "Rate Us", Tone::Gold, {0, 20}, kSize, [&settings] { settings.OnPressingRateUs(); }, "star");
+    AddTextButton(
+        window, "More Games", "More Games", Tone::Sky, {0, -112}, kSize,
+        [&settings] { settings.OnPressingMoreGames(); }, "games");
+    AddTextButton(
+        window, "Privacy", "Privacy", Tone::Lilac, {0, -244}, kSize,
+        [&settings] { settings.OnPressingPrivacyButton(); }, "shield");
 }
 
 void AddCoinShop() {
@@ -52,8 +57,9 @@ void AddCoinShop() {
     AddPicture(window, Sprite("kit/ui/glow"), {0, 130}, {460, 460}).color = kGold;
     AddPicture(window, Sprite("menus/rewards/chest"), {0, 140});
     AddTitle(window, fmt::format("+{}", ShopManager::kFreeCoins), {0, -62}, 92).color = kGold;
-    Beckon(AddTextButton(window, "Free Coins", "Free Coins", Tone::Mint, {0, -220}, {460, 136},
-                         [&shop] { shop.OnRewardCoinAdd(); }, "video")
+    Beckon(AddTextButton(
+               window, "Free Coins", "Free Coins", Tone::Mint, {0, -220}, {460, 136},
+               [&shop] { shop.OnRewardCoinAdd(); }, "video")
                .gameObject());
 
     shop.coinBar = canvas.AddChild("Coin Bar").SetActive(false);

@@ -77,10 +77,12 @@ Button& AddPictureButton(GameObject& parent, std::string name, Sprite sprite, Ve
 
 Button& AddTextButton(GameObject& parent, std::string name, std::string text, Tone tone, Vec2 at, Vec2 size,
                       Action<> click, std::string_view icon) {
-    Button& button = AddPictureButton(parent, std::move(name), Toned("kit/ui/button", tone), at, std::move(click), size);
+    Button& button =
+        AddPictureButton(parent, std::move(name), Toned("kit/ui/button", tone), at, std::move(click), size);
     const float iconSize = icon.empty() ? 0 : size.y * 0.62f;
     AddTitle(button.gameObject(), std::move(text), {iconSize / 2, 9}, size.y * 0.38f, size.x - 64 - iconSize);
-    if (!icon.empty()) AddPicture(button.gameObject(), Icon(icon), {36 + (iconSize - size.x) / 2, 8}, {iconSize, iconSize});
+    if (!icon.empty())
+        AddPicture(button.gameObject(), Icon(icon), {36 + (iconSize - size.x) / 2, 8}, {iconSize, iconSize});
     return button;
 }
 

@@ -42,14 +42,16 @@ InventoryAsset AddPage(InventoryManager& shop, const AssetList& looks, int place
     tab.inventoryItems = looks.inventoryItems;
     tab.gameObject().Get<Button>()->onClick.Add([&shop, &tab] { shop.OnPressedShopSelection(tab); });
     const bool slender = page.Icon.Size().y > 2 * page.Icon.Size().x;
-    AddPicture(tab.gameObject(), page.Icon, {0, 8}, {100, slender ? 128 : 100}).gameObject().SetLocalAngle(slender ? -40 : 0);
+    AddPicture(tab.gameObject(), page.Icon, {0, 8}, {100, slender ? 128 : 100})
+        .gameObject()
+        .SetLocalAngle(slender ? -40 : 0);
     page.selectionButton = tab;
 
     page.selectionPanel = shop.shopPanel->AddChild(name + " Page");
     for (int look = 0; look < std::ssize(looks.asset); ++look) AddLookCard(shop, page, looks.asset[look], look);
-    page.buyButton = AddTextButton(*page.selectionPanel, "Buy Button", "", Tone::Mint, {0, -556}, {520, 128},
-                                   [&shop] { shop.OnBuyPressed(); })
-                         .gameObject();
+    page.buyButton = AddTextButton(*page.selectionPanel, "Buy Button", "", Tone::Mint, {0, -556}, {520, 128}, [&shop] {
+                         shop.OnBuyPressed();
+                     }).gameObject();
     AddPicture(*page.buyButton, Icon("video"), {-130, 8});
     PopIn(*page.buyButton);
     return page;

@@ -53,8 +53,9 @@ void AddCategoryMenu(GameObject& canvas, LevelSelection& menu) {
 
     for (int page = 0; page < kPages; ++page) {
         const Category& category = kCategories[page];
-        Button& card = AddPictureButton(content, category.button, Sprite(fmt::format("menus/categories/{}", category.picture)),
-                                        {Centred(page, kPageWidth), 18}, {});
+        Button& card =
+            AddPictureButton(content, category.button, Sprite(fmt::format("menus/categories/{}", category.picture)),
+                             {Centred(page, kPageWidth), 18}, {});
         card.onClick.Add([&menu, &card] { menu.OnPressingSelectionButton(card); });
         AddLabel(card.gameObject(), category.caption, {0, -63}, 31);
         if (category.badge) menu.*category.badge = AddPicture(card.gameObject(), Icon("video"), {104, 62}).gameObject();

@@ -15,7 +15,8 @@ constexpr std::array<int, DailyReward::kDays> kCoins{100, 150, 200, 250, 300, 40
 GameObject& AddDayCard(GameObject& window, const DailyReward::Reward& reward, int index) {
     const bool last = index == DailyReward::kDays - 1;
     const Vec2 size{last ? 566 : 194, last ? 184 : 200};
-    GameObject& card = window.AddChild(reward.day, last ? Vec2(0, -126) : Vec2((index % 3 - 1) * 186, 252 - index / 3 * 193));
+    GameObject& card =
+        window.AddChild(reward.day, last ? Vec2(0, -126) : Vec2((index % 3 - 1) * 186, 252 - index / 3 * 193));
     AddPicture(card, Toned("kit/ui/card", last ? Tone::Lilac : Tone::Sky), {}, size);
     GameObject& marker = AddPicture(card, Toned("kit/ui/card", Tone::Gold), {}, size).gameObject().SetActive(false);
     AddPicture(marker, Icon("done"), size / 2 - Vec2(26, 24), {50, 50});

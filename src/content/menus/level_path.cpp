@@ -25,7 +25,9 @@ void AddScenery(GameObject& content) {
     constexpr std::array kProps{"towels", "bath", "vanity", "plant", "perfume", "chair", "dryer", "tea"};
     for (int bay = 0; bay < 2 * kWholeTurns - 1; ++bay) {
         const Sprite prop(fmt::format("menus/map/{}", kProps[bay % kProps.size()]));
-        AddPicture(content, prop, OnPath(bay % 2 ? -246 : 246, 392 + bay * kTurnHeight / 2)).gameObject().SetLocalScale(0.9f);
+        AddPicture(content, prop, OnPath(bay % 2 ? -246 : 246, 392 + bay * kTurnHeight / 2))
+            .gameObject()
+            .SetLocalScale(0.9f);
     }
     AddPicture(content, Sprite("menus/map/parlour"), OnPath(0, kParlourHeight + 170));
 }
@@ -33,8 +35,9 @@ void AddScenery(GameObject& content) {
 NewLevel& AddLevelButton(GameObject& content, int slot) {
     constexpr std::array kTones{Tone::Pink, Tone::Gold, Tone::Lilac, Tone::Sky, Tone::Mint};
     const Vec2 place = kPlaces[(slot + 3) % 4];
-    Button& button = AddPictureButton(content, fmt::format("Level {}", slot + 1), Toned("menus/map/orb", kTones[slot % 5]),
-                                      OnPath(place.x, place.y + (slot + 3) / 4 * kTurnHeight - 12), {});
+    Button& button =
+        AddPictureButton(content, fmt::format("Level {}", slot + 1), Toned("menus/map/orb", kTones[slot % 5]),
+                         OnPath(place.x, place.y + (slot + 3) / 4 * kTurnHeight - 12), {});
     GameObject& orb = button.gameObject();
     auto& level = orb.Add<NewLevel>();
     button.onClick.Add([&level, slot] { level.OnButtonClicked(slot); });

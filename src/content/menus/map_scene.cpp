@@ -11,7 +11,8 @@ using namespace kit;
 void AddTopBar(GameObject& canvas, NewLevelSelection& map, LevelSelection& menu) {
     AddPicture(canvas, Sprite("menus/map/awning"), {0, 556}).catchesTouches = true;
     map.coinText = menus::AddCoinBar(canvas);
-    AddKeyButton(canvas, "Shop Button", "shop", Tone::Gold, {kBarCornerX - 116, kBarY}, [&menu] { menu.OnPressingShopButton(); });
+    AddKeyButton(canvas, "Shop Button", "shop", Tone::Gold, {kBarCornerX - 116, kBarY},
+                 [&menu] { menu.OnPressingShopButton(); });
     AddKeyButton(canvas, "Settings Button", "settings", Tone::Lilac, {kBarCornerX, kBarY},
                  [&map] { map.OnPressingOpenSettingButton(); });
 }
@@ -30,7 +31,8 @@ void AddExitPanel(GameObject& canvas, LevelSelection& menu) {
 Text& menus::AddCoinBar(GameObject& parent) {
     Text& coins = AddCoinCounter(parent, kCoinCounter);
     auto& bar = parent.Add<CoinBar>();
-    AddKeyButton(parent, "Plus Button", "plus", Tone::Mint, {kCoinCounter.x + 136, kBarY}, [&bar] { bar.OnPlusPressed(); });
+    AddKeyButton(parent, "Plus Button", "plus", Tone::Mint, {kCoinCounter.x + 136, kBarY},
+                 [&bar] { bar.OnPlusPressed(); });
     return coins;
 }
 

@@ -31,10 +31,12 @@ Rect Camera::View() const {
     return pose.Bounds(Rect::Around({}, Screen::kSize * (2 * orthographicSize / Screen::kHeight)));
 }
 
-TexturePtr Camera::Capture(int width, int height) const {
+TexturePtr Camera::Capture(int width, int height, Color ground) const {
     Engine& engine = Engine::Current();
     if (!engine.options.graphics || width < 1 || height < 1) return Texture::Create(width, height);
-    return engine.options.graphics->Capture(engine.painter->PaintPhoto(*this, {width, height}));
+    DrawList list = engine.painter->PaintPhoto(*this, {width, height});
+    list.background = ground;
+    return engine.options.graphics->Capture(list);
 }
 
 void Camera::OnEnable() { Engine::Current().cameras.Add(*this); }

@@ -31,9 +31,9 @@ public:
     Rect View() const;
     /// From the world to the pixels of a picture of that size.
     Affine Projection(Vec2 pictureSize) const;
-    /// Draws the world as it stands now, without overlay canvases, on a transparent ground. The picture's height
+    /// Draws the world as it stands now, without overlay canvases, on a plain ground. The picture's height
     /// spans the camera's; the camera need not be enabled. Blank when the engine has no graphics.
-    TexturePtr Capture(int width, int height) const;
+    TexturePtr Capture(int width, int height, Color ground = Color::Clear()) const;
 
     void OnEnable() override;
     void OnDisable() override;

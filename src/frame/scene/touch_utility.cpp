@@ -18,7 +18,9 @@ Vec2 Utility::getPositionVector2() {
     return _point;
 }
 
-TouchPhase Utility::getTouched_Phase2D(int touchedIndex) { return touchPhase = Input::Touches().at(touchedIndex).phase; }
+TouchPhase Utility::getTouched_Phase2D(int touchedIndex) {
+    return touchPhase = Input::Touches().at(touchedIndex).phase;
+}
 
 bool Utility::isClicked_2D(const GameObject& g) {
     const Handle<Collider> tapped = Tapped(~0u);
