@@ -1,4 +1,5 @@
 option(PAMPER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(PAMPER_QUICK "Optimise only the engine, which makes the rest compile in half the time" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -31,12 +32,17 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(PAMPER_QUICK)
+    set(quick -O0)
+endif()
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_compile_options(precompiled PRIVATE ${quick})
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-    <random> <set> <span> <string> <utility> <variant> <vector> <fmt/format.h>)
+    <random> <set> <span> <string> <utility> <variant> <vector> <fmt/core.h>)
 
 function(use_precompiled_headers target)
     target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_compile_options(${target} PRIVATE ${quick})
 endfunction()
