@@ -152,6 +152,7 @@ void Scenes::Load(int buildIndex) {
     engine.requestedScene = buildIndex;
 }
 
+int Scenes::Count() { return static_cast<int>(Engine::Current().scenes.size()); }
 const std::string& Scenes::Current() { return Engine::Current().currentScene; }
 int Scenes::LoadCount() { return Engine::Current().sceneLoads; }
 

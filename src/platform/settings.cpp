@@ -36,12 +36,6 @@ Settings Settings::Load(const std::filesystem::path& file) {
 
 Settings::Settings(std::string_view json) : _values(std::make_shared<nlohmann::json>(ParseJsonObject(json))) {}
 
-Settings Settings::With(std::string_view json) const {
-    auto merged = *_values;
-    merged.merge_patch(ParseJsonObject(json));
-    return Settings(merged.dump());
-}
-
 void Settings::Read(std::string_view key, bool& value) const { ReadInto(*_values, key, value); }
 void Settings::Read(std::string_view key, int& value) const { ReadInto(*_values, key, value); }
 void Settings::Read(std::string_view key, std::string& value) const { ReadInto(*_values, key, value); }

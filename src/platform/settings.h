@@ -19,9 +19,6 @@ public:
     /// Throws unless `json` is a JSON object.
     explicit Settings(std::string_view json = "{}");
 
-    /// These settings with the values of another JSON object laid over them.
-    Settings With(std::string_view json) const;
-
     void Read(std::string_view key, bool& value) const;
     void Read(std::string_view key, int& value) const;
     void Read(std::string_view key, std::string& value) const;

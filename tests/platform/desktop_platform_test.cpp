@@ -5,8 +5,8 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/files.h"
 #include "platform/links.h"
-#include "platform/loopback_server.h"
-#include "platform/scratch_folder.h"
+#include "support/loopback_server.h"
+#include "support/scratch_folder.h"
 
 namespace platform {
 namespace {

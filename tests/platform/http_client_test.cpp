@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/curl_http_client.h"
-#include "platform/loopback_server.h"
+#include "support/loopback_server.h"
 
 namespace platform {
 namespace {

@@ -12,6 +12,8 @@ void Register(std::string name, std::function<void()> build);
 /// are created, enabled and started before it is first drawn. An unknown scene is a content error.
 void Load(std::string_view name);
 void Load(int buildIndex);
+/// How many scenes the build holds.
+int Count();
 /// The running scene's name; empty before the first.
 const std::string& Current();
 /// How many scenes have been loaded, which tells a fresh copy of a scene from the one before.

@@ -1,7 +1,6 @@
 #include "services/ads/ads_manager.h"
 
 #include "engine/engine.h"
-#include "engine/runtime.h"
 #include "platform/platform.h"
 #include "services/ads/admob_ads_provider.h"
 #include "services/ads/max_ads_provider.h"
@@ -38,7 +37,7 @@ void AdsManager::LoadMainScene() {
 
 void AdsManager::LoadScene() {
     Log::Debug("Next Scene Loaded...");
-    if (Engine::Current().scenes.size() > 1) Scenes::Load(1);
+    if (Scenes::Count() > 1) Scenes::Load(1);
     if (noInternetPanel) _internetConnectivityPanel = Instantiate(noInternetPanel, gameObject()).SetActive(false);
 }
 

@@ -8,8 +8,9 @@
 /// Starts the analytics service, and is the only road by which an event reaches it.
 class AnalyticsManager : public Component {
 public:
-    static bool FirebaseInitialized;
-    static Event<> OnFirebaseInitialized;
+    static inline bool FirebaseInitialized = false;
+    static inline Event<> OnFirebaseInitialized;
+    static inline const Resets resets{FirebaseInitialized, OnFirebaseInitialized};
 
     /// Lost before start-up has finished. Blanks, hyphens and colons are sent as underscores; a name of more than 40
     /// characters is an error.
@@ -26,6 +27,3 @@ private:
 
     platform::DependencyStatus _dependencyStatus = platform::DependencyStatus::UnavailableOther;
 };
-
-inline bool AnalyticsManager::FirebaseInitialized = Resettable(&FirebaseInitialized, false);
-inline Event<> AnalyticsManager::OnFirebaseInitialized = Resettable(&OnFirebaseInitialized);

@@ -13,8 +13,9 @@ public:
 
     using ConfigEvent = Event<const platform::RemoteValues*>;
     /// After every fetch. After a failed one it carries the configuration last activated, or null.
-    static ConfigEvent FirebaseRemoteConfigLoadedEvent;
-    static ConfigEvent FirebaseRemoteConfigUpdatedEvent;
+    static inline ConfigEvent FirebaseRemoteConfigLoadedEvent;
+    static inline ConfigEvent FirebaseRemoteConfigUpdatedEvent;
+    static inline const Resets resets{FirebaseRemoteConfigLoadedEvent, FirebaseRemoteConfigUpdatedEvent};
 
     bool enableRemoteConfigLogs = false;
 
@@ -36,8 +37,3 @@ private:
     const platform::RemoteValues* _remoteConfig = nullptr;
     platform::DateTime _fetchTime;
 };
-
-inline RemoteConfigManager::ConfigEvent RemoteConfigManager::FirebaseRemoteConfigLoadedEvent =
-    Resettable(&FirebaseRemoteConfigLoadedEvent);
-inline RemoteConfigManager::ConfigEvent RemoteConfigManager::FirebaseRemoteConfigUpdatedEvent =
-    Resettable(&FirebaseRemoteConfigUpdatedEvent);
