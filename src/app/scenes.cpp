@@ -1,7 +1,10 @@
 #include "engine/core/scenes.h"
 
 #include "app/game.h"
+#include "content/earcare/scene.h"
 #include "content/menus/menu_scenes.h"
+#include "content/teethlips/scene.h"
+#include "content/treatment/scenes.h"
 #include "frame/levels/level_data.h"
 
 void RegisterScenes() {
@@ -9,4 +12,8 @@ void RegisterScenes() {
     Scenes::Register(SceneNames::kSplash, content::BuildSplashScene);
     Scenes::Register(SceneNames::kMap, content::BuildMapScene);
     Scenes::Register(SceneNames::kLoading, content::BuildLoadingScene);
+    Scenes::Register(SceneNames::kEarCare, content::BuildEarCareScene);
+    Scenes::Register(SceneNames::kEarTreatment, content::BuildEarTreatmentScene);
+    Scenes::Register(SceneNames::kNoseTreatment, content::BuildNoseTreatmentScene);
+    Scenes::Register(SceneNames::kTeethAndLips, content::BuildTeethAndLipsScene);
 }

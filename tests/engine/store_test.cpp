@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/storage/key_value_store.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using Value = KeyValueStore::Value;
 
