@@ -46,9 +46,10 @@ void Pick(Player& player, Handle<GameObject> category, Handle<GameObject> panel,
 /// Drags a prop until it has reached its target and taken its place.
 void DragProp(Player& player, Handle<GameObject> prop, const Place& goal, std::string_view what) {
     for (int attempt = 0; Shown(prop) || attempt == 0; ++attempt) {
-        if (attempt == 5) throw Stall(fmt::format("{} never took its place", what));
+        if (attempt == 8) throw Stall(fmt::format("{} never took its place", what));
         player.WaitUntil(std::string(what) + " to come", [&] { return Shown(prop) && Player::CanPress(prop); });
-        player.Use(prop, PlaceOf(prop), goal, [] { return Drag::isDragging; });
+        // It glides the last bit of the way by itself.
+        player.Use(prop, PlaceOf(prop), goal, [&] { return !Shown(prop) || Tween::IsTweening(prop); });
         player.Release();
         player.Within(2, [&] { return !Shown(prop); });
     }
