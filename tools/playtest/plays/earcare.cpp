@@ -145,7 +145,7 @@ void CleanPores(Player& player, Handle<CottonStickController> stick, const Condi
         if (over()) return;
         player.Fidget();
         player.Tap(stick->gameObject());
-        player.WaitUntil("the stick in the pore", [&] { return over() || stick->indication->IsActive(); });
+        player.WaitUntil("the stick in the pore", [&] { return over() || pore.cottonStick->IsActive(); });
         if (over()) return;
         player.Wait(0.3f);
         player.Step("cotton stick in a pore");
@@ -157,8 +157,8 @@ void CleanPores(Player& player, Handle<CottonStickController> stick, const Condi
     if (player.Sometimes(0.5f)) player.TapAt(OnScreen(stick->gameObject().Position().xy()));
 }
 
-/// The first strip is peeled by its corner; another rolls up while the screen is held.
-void Peel(Player& player, const WaxingData::WaxData& area) {
+/// The first strip is peeled by its corner; another rolls up while the screen is held. Until `off`.
+void Peel(Player& player, const WaxingData::WaxData& area, const Condition& off) {
     player.Wait(0.4f);
     player.Step("wax strip");
     const GameObject& strip = *area.waxHairMergeLayer;
@@ -167,19 +167,16 @@ void Peel(Player& player, const WaxingData::WaxData& area) {
         player.MoveTo(player.Finger() + Vec2(-player.Between(240, 340), player.Between(-30, 30)), 500);
         player.Release();
     } else {
-        const Handle<GameObject> hint = strip.Find("Hold hint");
-        HoldUntil(
-            player, OnScreen(hint->Position().xy()), [&] { return !strip.IsActive() || !hint->IsActive(); },
-            "the strip to roll up");
+        HoldUntil(player, OnScreen(strip.Find("Hold hint")->Position().xy()), off, "the strip to roll up");
     }
+    player.WaitUntil("the strip to come off", off);
 }
 
 void WaxAndPeel(Player& player, Handle<WaxingController> brush, const Condition& over) {
     for (const auto& area : WaxingData::Instance->waxData) {
         WorkWith(player, brush, [&] { return over() || brush->waxAnimation; });
         if (over()) return;
-        Peel(player, area);
-        player.WaitUntil("the strip to come off", [&] { return over() || !brush->waxAnimation; });
+        Peel(player, area, [&] { return over() || !brush->waxAnimation; });
     }
 }
 
