@@ -137,24 +137,33 @@ void SqueezeEach(Player& player, const Condition& over) {
     }
 }
 
-/// The stick is tapped, goes into a pore, and works there while the screen is held.
+/// The stick is tapped, goes into a pore, and works there while the screen is held. A child may have tapped it
+/// already, on the way in.
 void CleanPores(Player& player, Handle<CottonStickController> stick, const Condition& over) {
     const auto& pores = CottonStickData::Instance->cottonStickAssetsList;
-    for (const auto& pore : pores) {
-        player.WaitUntil("the cotton stick's hint", [&] { return over() || stick->handIndication->IsActive(); });
-        if (over()) return;
-        player.Fidget();
-        player.Tap(stick->gameObject());
-        player.WaitUntil("the stick in the pore", [&] { return over() || pore.cottonStick->IsActive(); });
-        if (over()) return;
-        player.Wait(0.3f);
-        player.Step("cotton stick in a pore");
-        HoldUntil(
-            player, OnScreen(stick->indication->Position().xy()), [&] { return !pore.cottonStick->IsActive(); },
-            "the stick to come out");
+    const auto inPore = [&pores]() -> Handle<GameObject> {
+        const auto standing =
+            std::ranges::find_if(pores, [](const auto& pore) { return pore.cottonStick->IsActive(); });
+        return standing == pores.end() ? nullptr : standing->cottonStick;
+    };
+    while (!over()) {
+        if (const Handle<GameObject> working = inPore()) {
+            player.Wait(0.3f);
+            player.Step("cotton stick in a pore");
+            HoldUntil(
+                player, OnScreen(stick->indication->Position().xy()), [&] { return over() || !working->IsActive(); },
+                "the stick to come out");
+        } else if (stick->handIndication->IsActive() && Player::CanPress(stick->gameObject())) {
+            // Fidgeting may have sent the tool off already.
+            player.Fidget();
+            if (player.TryPress(stick->gameObject(), 3, true, [&] { return over() || inPore(); })) player.Wait(0.08f);
+            player.Release();
+        } else {
+            player.Frame();
+        }
     }
     // A child taps the tool once more as it leaves.
-    if (player.Sometimes(0.5f)) player.TapAt(OnScreen(stick->gameObject().Position().xy()));
+    if (stick && player.Sometimes(0.5f)) player.TapAt(OnScreen(stick->gameObject().Position().xy()));
 }
 
 /// The first strip is peeled by its corner; another rolls up while the screen is held. Until `off`.
