@@ -114,6 +114,10 @@ void WorkWith(Player& player, Handle<ToolController> tool, const Condition& fini
             [&] { return !target || (wasLive && !target->IsLive()) || !tool->isDragEnable || finished(); }, rub);
         // Such a tool works on the target by itself, and is given back.
         if (takesOver) player.Release();
+        if (!sweeps && !player.options.shots.empty()) {
+            player.Wait(takesOver ? 1.2f : 0);
+            player.Shot(tool->gameObject().Parent()->name + " at work");
+        }
         if (!sweeps && !player.IsDown()) player.Fidget();
     }
     player.Release();
