@@ -214,18 +214,23 @@ void PainCheck(Player& player) {
         some.resize(2);
         TouchEach(player, probe, TipOf(probe), some, "pain checker");
     }
+    const auto ended = [&] { return Touchable(data.markerTool); };
     if (player.options.seed % 2 == 1) {
-        for (int run = 0; run < 2; ++run) {
-            WaitToTake(player, probe, "pain checker");
+        // On the way to the machine the tip may tap a tooth; the machine's second run ends the check all the same.
+        while (!ended()) {
+            player.WaitUntil("the pain checker to be handed over", [&] { return Touchable(probe) || ended(); });
+            if (ended()) break;
             player.Use(probe, TipOf(probe), Centre(data.painCheckerTrigger), [&] { return !Touchable(probe); });
             player.Release();
-            player.Wait(1);
+            player.Within(1, ended);
             player.Step("checker machine");
         }
     } else {
         TouchEach(player, probe, TipOf(probe), bad, "pain checker");
     }
-    player.WaitUntil("the marker", [&] { return Touchable(data.markerTool); });
+    player.WaitUntil("the marker", ended);
+    const int painful = TeethAndLipsGameManager::Instance->counterForTeethPainChecker;
+    player.Step(painful == std::ssize(bad) ? "checked tooth by tooth" : "checked by the machine");
 }
 
 void BadTeeth(Player& player) {
@@ -277,13 +282,15 @@ void Finishing(Player& player) {
     Draw(player, polish.teethCleaningTool, polish.collisionObjects, "cleaner stick");
 
     const BracesData& braces = Data().bracesData;
-    for (int placed = 0; placed < 2; ++placed) {
-        WaitToTake(player, braces.bracesTool, "braces");
-        if (placed == 0) player.Step("braces");
-        const Objects rows = player.InAnyOrder(Objects{braces.bottomBracesParent, braces.upBracesParent});
-        const auto row = std::ranges::find_if(rows, Waiting);
-        if (row == rows.end()) throw Stall("no row is left for the braces");
-        player.Use(braces.bracesTool, Centre(braces.bracesTool), Centre(*row), [&] { return !Waiting(*row); });
+    const Objects rows = player.InAnyOrder(Objects{braces.bottomBracesParent, braces.upBracesParent});
+    player.WaitUntil("the rows for the braces", [&] { return !AllGone(rows); });
+    player.Step("braces");
+    // The braces go onto whichever row they meet first, and come back for the other.
+    while (!AllGone(rows)) {
+        player.WaitUntil("the braces to be handed over", [&] { return Touchable(braces.bracesTool); });
+        const Handle<GameObject> row = *std::ranges::find_if(rows, Waiting);
+        player.Use(braces.bracesTool, Centre(braces.bracesTool), Centre(row),
+                   [&] { return !Waiting(row) || !Touchable(braces.bracesTool); });
         player.Release();
     }
     const WireBracesData& wires = Data().wireBracesData;
@@ -292,7 +299,8 @@ void Finishing(Player& player) {
     player.Step("wires");
     for (const Handle<GameObject>& wire : player.InAnyOrder(Objects{wires.bottomBracesWire, wires.upBracesWire})) {
         player.Fidget();
-        player.TapEagerly(wire);
+        // A tap on the way may have threaded it already.
+        if (Touchable(wire)) player.TapEagerly(wire);
     }
     player.WaitUntil("the reveal", [&] { return Data().tissueTeethData.loadingBar->IsActive(); });
     player.Wait(1.5f);
