@@ -43,6 +43,7 @@ void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const 
     constexpr int kMostRounds = 4;
     player.WaitUntil(fmt::format("the {}'s targets", what), [&] { return !AllGone(targets); });
     const Objects order = player.InAnyOrder(targets);
+    bool firstContact = true;
     for (int round = 0; !AllGone(targets); ++round) {
         if (round == kMostRounds) throw Stall(fmt::format("the {} left targets untouched", what));
         for (const Handle<GameObject>& target : order) {
@@ -53,6 +54,10 @@ void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const 
             player.Fidget();
             player.Use(tool, tip, Centre(target), [&] { return !Waiting(target) || !Touchable(tool); });
             player.Release();
+            if (std::exchange(firstContact, false)) {
+                player.Wait(0.7f);
+                player.Shot(fmt::format("{} at work", what));
+            }
         }
         player.Within(10, [&] { return AllGone(targets) || Touchable(tool); });
     }
@@ -63,10 +68,15 @@ void Wipe(Player& player, Handle<GameObject> tool, const Place& tip, const Objec
           float rub = 0.08f) {
     player.WaitUntil(fmt::format("the {}'s targets", what), [&] { return !AllGone(targets); });
     WaitToTake(player, tool, what);
+    const double start = Time::RealNow();
+    bool pictured = false;
     for (const Handle<GameObject>& target : player.InAnyOrder(targets)) {
-        if (Waiting(target))
-            player.Use(
-                tool, tip, Centre(target), [&] { return !Waiting(target); }, rub, 60);
+        if (!Waiting(target)) continue;
+        const auto done = [&] { return !Waiting(target) || (!pictured && Time::RealNow() - start > 1.5); };
+        while (Waiting(target)) {
+            player.Use(tool, tip, Centre(target), done, rub, 60);
+            if (!std::exchange(pictured, true)) player.Shot(fmt::format("{} at work", what));
+        }
     }
     player.Release();
 }
@@ -263,12 +273,15 @@ void Draw(Player& player, Handle<GameObject> tool, Handle<GameObject> points, st
     WaitToTake(player, tool, what);
     const Place tip = Centre(tool->Find("Tip")->Child(0));
     player.Step(std::string(what));
-    for (const Handle<GameObject>& point : player.InAnyOrder(all)) {
+    const Objects order = player.InAnyOrder(all);
+    for (std::size_t i = 0; i < order.size(); ++i) {
         // The last point takes the tool away, and the next step may use the same points.
         if (!Touchable(tool)) break;
+        const Handle<GameObject>& point = order[i];
         if (Waiting(point))
             player.Use(
                 tool, tip, Centre(point), [&] { return !Waiting(point) || !Touchable(tool); }, 0.05f);
+        if (i == order.size() / 2) player.Shot(fmt::format("{} at work", what));
     }
     player.Release();
 }
