@@ -5,8 +5,6 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
-#include "teethlips/teeth/bad_teeth.h"
-#include "teethlips/teeth/dirt.h"
 #include "teethlips/teeth/injuries.h"
 
 namespace {
