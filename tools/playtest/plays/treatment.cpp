@@ -67,25 +67,38 @@ public:
     /// Takes the tool and brings its tip to the target, until the salon takes over: the target or the tool stops
     /// answering. With `rub`, it circles the target for as long as that lasts.
     void Bring(std::string step, Thing tool, Thing target, float rub = 0) {
+        // A target that waits already may be taken along with another before the tool is back.
+        const bool armed = Live(target);
         player_.WaitUntil(step + ": the tool to lie ready and the target to wait",
-                          [&] { return Left() || (Ready(tool) && Live(target)); });
-        if (Left()) return;
+                          [&] { return Left() || (armed && !Live(target)) || (Ready(tool) && Live(target)); });
+        if (Left() || !Live(target)) return;
         player_.Step(step);
         player_.Fidget();
         const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
         if (!Ready(tool) || !Live(target)) return;
         player_.Use(HandleOf(tool), TipOf(tool), ColliderOf(target), done, rub, 60);
         player_.Release();
+        if (rub == 0 && !Left()) {
+            // Halfway through what the salon does with it.
+            player_.Wait(kWatchSeconds);
+            player_.Shot(step + " done");
+        }
     }
     void Bring(std::string step, std::string_view tool, std::string_view target, float rub = 0) {
         Bring(std::move(step), (*this)[tool], (*this)[target], rub);
     }
 
-    /// Wipes every target away, in any order.
-    void Wipe(std::string step, std::string_view tool, std::vector<Thing> targets) {
-        for (const Thing& target : player_.InAnyOrder(std::move(targets))) {
-            if (Left()) return;
-            if (target) Bring(step, (*this)[tool], target, kRub);
+    /// Wipes the targets away, in any order, until none is left: one wipe may take several that lie together.
+    void Wipe(std::string step, std::string_view toolId, const std::vector<Thing>& targets) {
+        const Thing tool = (*this)[toolId];
+        const auto waiting = [&] {
+            std::vector<Thing> live;
+            std::ranges::copy_if(targets, std::back_inserter(live), Live);
+            return live;
+        };
+        player_.WaitUntil(step + ": the tissue to lie ready", [&] { return Ready(tool) && !waiting().empty(); });
+        for (std::vector<Thing> left = waiting(); !left.empty() && !Left(); left = waiting()) {
+            Bring(step, tool, player_.InAnyOrder(left).front(), kRub);
         }
     }
 
@@ -125,7 +138,7 @@ public:
         return Ending::HandedOver;
     }
 
-    static constexpr float kRub = 0.35f;
+    static constexpr float kRub = 0.35f, kWatchSeconds = 1;
 
 private:
     Player& player_;
