@@ -146,14 +146,15 @@ private:
     int load_;
 };
 
-/// The activity reports of one run through a scene, from the names sent since `from`.
-void CheckReports(const Player& player, std::size_t from, int steps, bool started) {
+/// The activity step reports of one run through a scene, among the names sent since `from`: each activity that ends
+/// is followed by the next one's start.
+void CheckReports(const Player& player, std::size_t from, int steps) {
     const auto count = [&](std::string_view ending) {
         return std::count_if(player.events.begin() + static_cast<std::ptrdiff_t>(from), player.events.end(),
                              [&](const std::string& name) { return name.ends_with(ending); });
     };
     const auto completed = count("_Completed"), began = count("_Started");
-    if (completed != steps || began != steps + (started ? 2 : 0)) {
+    if (completed != steps || began != steps) {
         throw Stall(fmt::format("{} activities were reported completed and {} started", completed, began));
     }
 }
@@ -244,7 +245,7 @@ Ending PlayEar(Player& player) {
     ear.Wipe("glue wiped", "Tissue Box", smears);
 
     const Ending ending = ear.HandOver(NewLevelSelection::kEarDecoration);
-    CheckReports(player, events, 3, false);
+    CheckReports(player, events, 3);
     return ending;
 }
 
@@ -307,7 +308,7 @@ Ending PlayNose(Player& player) {
     nose.Wipe("second gel wiped", "Tissue", {nose["Gel-2"]});
 
     const Ending ending = nose.HandOver(NewLevelSelection::kFaceDecoration);
-    CheckReports(player, events, 8, true);
+    CheckReports(player, events, 8);
     return ending;
 }
 
