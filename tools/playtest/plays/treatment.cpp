@@ -64,15 +64,21 @@ public:
 
     bool Left() const { return Scenes::LoadCount() != load_; }
 
+    /// A moment to see what has come, and a picture of it.
+    void Look(std::string step) {
+        player_.Wait(kReactionSeconds);
+        player_.Step(std::move(step));
+    }
+
     /// Takes the tool and brings its tip to the target, until the salon takes over: the target or the tool stops
     /// answering. With `rub`, it circles the target for as long as that lasts.
-    void Bring(std::string step, Thing tool, Thing target, float rub = 0) {
+    void Bring(std::string step, Thing tool, Thing target, float rub = 0, bool look = true) {
         // A target that waits already may be taken along with another before the tool is back.
         const bool armed = Live(target);
         player_.WaitUntil(step + ": the tool to lie ready and the target to wait",
                           [&] { return Left() || (armed && !Live(target)) || (Ready(tool) && Live(target)); });
         if (Left() || !Live(target)) return;
-        player_.Step(step);
+        if (look) Look(step);
         player_.Fidget();
         const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
         if (!Ready(tool) || !Live(target)) return;
@@ -98,14 +104,14 @@ public:
         };
         player_.WaitUntil(step + ": the tissue to lie ready", [&] { return Ready(tool) && !waiting().empty(); });
         for (std::vector<Thing> left = waiting(); !left.empty() && !Left(); left = waiting()) {
-            Bring(step, tool, player_.InAnyOrder(left).front(), kRub);
+            Bring(step, tool, player_.InAnyOrder(left).front(), kRub, left.size() == targets.size());
         }
     }
 
     /// Taps the thing to be squeezed as soon as the squeeze waits for a touch, and until the salon takes it over.
     void Squeeze(std::string step, Thing spot, const Condition& waiting) {
         player_.WaitUntil(step, [&] { return waiting() && !Tween::IsTweening(Camera::Main()->gameObject()); });
-        player_.Step(step);
+        Look(step);
         player_.TapAt(OnScreen(spot->Position().xy()));
         player_.WaitUntil(step + " to begin", [&] { return !waiting(); });
     }
@@ -113,18 +119,19 @@ public:
     void Tap(std::string step, std::string_view id) {
         const Thing target = (*this)[id];
         player_.WaitUntil(step, [&] { return Live(target) && !Tween::IsTweening(target); });
-        player_.Step(step);
+        Look(step);
         player_.TapEagerly(target);
     }
 
     void Hold(std::string step, Thing target, const Condition& done) {
-        player_.WaitUntil(step, [&] { return Live(target); });
-        player_.Step(step);
+        player_.WaitUntil(step, [&] { return Live(target) && treatment::Fitted<treatment::ToolHold>(target); });
+        Look(step);
         player_.Hold(target, done);
     }
 
     void Next(std::string step) {
-        player_.Step(step);
+        player_.WaitFor("Next Button");
+        Look(step);
         PressNext(player_);
     }
 
@@ -138,7 +145,7 @@ public:
         return Ending::HandedOver;
     }
 
-    static constexpr float kRub = 0.35f, kWatchSeconds = 1;
+    static constexpr float kRub = 0.35f, kWatchSeconds = 1, kReactionSeconds = 0.4f;
 
 private:
     Player& player_;
