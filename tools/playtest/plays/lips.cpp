@@ -14,6 +14,8 @@ using Targets = std::vector<Handle<GameObject>>;
 
 /// How far the tissue circles about a spot, in world units.
 constexpr float kRub = 0.06f;
+/// A tool's hint shows half a second after the tool is put into play.
+constexpr float kLookSeconds = 0.6f;
 
 bool IsGone(Handle<GameObject> object) { return !object || object->IsDoomed(); }
 
@@ -52,6 +54,10 @@ void TouchUntil(Player& player, std::string_view step, Handle<GameObject> tool, 
         const Handle<GameObject> target = NextTarget(player, tool, targets, over);
         if (!target) return;
         player.Fidget();
+        // Time to see where the hint points.
+        player.Wait(kLookSeconds);
+        // A tool that was let go above a target may have reached it meanwhile.
+        if (!IsArmed(target)) continue;
         player.Step(fmt::format("{} {}", step, turn));
         player.Use(tool, ColliderOf(tip), ColliderOf(target), [target] { return !IsArmed(target); });
         player.Release();
@@ -65,6 +71,9 @@ void WipeUntil(Player& player, std::string_view step, Handle<GameObject> tissue,
     for (int turn = 1;; ++turn) {
         const Handle<GameObject> spot = NextTarget(player, tissue, spots, over);
         if (!spot) break;
+        player.Wait(kLookSeconds);
+        // The tissue may overlap the next spot, and wipe it while it is held still.
+        if (IsGone(spot)) continue;
         player.Step(fmt::format("{} {}", step, turn));
         player.Use(
             tissue, ColliderOf(tissue), ColliderOf(spot), [spot] { return IsGone(spot); }, kRub);
@@ -117,7 +126,9 @@ void Squeeze(Player& player, const BottomLipsPimplesData& pimples) {
     }
 }
 
-Ending PlayBottomLips(Player& player) {
+}  // namespace
+
+void PlayBottomLipsTreatment(Player& player) {
     const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
     const BottomLipsInjuryData& injuries = data.bottomLipsInjuryData;
     const BottomLipsPimplesData& pimples = data.bottomLipsPimplesData;
@@ -146,18 +157,7 @@ Ending PlayBottomLips(Player& player) {
     WipeUntil(player, "glue tissue", glue.tissueTool, GlueSpots(glue), Until(data.redLipsLayer));
     TouchUntil(player, "red lips", data.redLipsLayer, data.redLipsLayer, {data.simpleLipsObject},
                [&] { return !IsInPlay(data.redLipsLayer); });
-    return PhotoAndClaim(player, player.Sometimes(0.5f));
 }
-
-Ending PlayUpperLips(Player& player) {
-    const UpperLipsTreatmentData& data = teethlips::Game().upperLipsTreatmentData;
-    PlayUpperLipsTreatment(player);
-    const int count = std::ssize(data.LipsPiercing.piercingList);
-    ChoosePiercing(player, player.options.sloppy ? static_cast<int>(player.Between(0, count - 0.01f)) : 0);
-    return PhotoAndClaim(player, player.Sometimes(0.5f));
-}
-
-}  // namespace
 
 void PlayUpperLipsTreatment(Player& player) {
     const UpperLipsTreatmentData& data = teethlips::Game().upperLipsTreatmentData;
@@ -186,6 +186,16 @@ void ChoosePiercing(Player& player, int piercing) {
     player.TapEagerly(next);
 }
 
-Ending PlayLips(Player& player, bool upper) { return upper ? PlayUpperLips(player) : PlayBottomLips(player); }
+Ending PlayLips(Player& player, bool upper) {
+    if (upper) {
+        PlayUpperLipsTreatment(player);
+        // A sloppy player may take any piercing, and watch an ad for a locked one.
+        const int count = std::ssize(teethlips::Game().upperLipsTreatmentData.LipsPiercing.piercingList);
+        ChoosePiercing(player, player.options.sloppy ? static_cast<int>(player.Between(0, count - 0.01f)) : 0);
+    } else {
+        PlayBottomLipsTreatment(player);
+    }
+    return PhotoAndClaim(player, player.Sometimes(0.5f));
+}
 
 }  // namespace playtest
