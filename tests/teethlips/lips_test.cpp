@@ -3,6 +3,7 @@
 #include "frame/played_game.h"
 #include "support/engine_test.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/hub/scene_services.h"
 #include "teethlips/hub/ui_manager.h"
 #include "teethlips/lips/pimples.h"
 #include "teethlips/lips/repair_glue.h"
@@ -81,15 +82,39 @@ TEST_F(LipsTools, AReleaseAfterAPressThatWasNotTakenLeavesTheToolWhereItIs) {
     }
 }
 
+void LoadLips(Player& player, TeethAndLips part) {
+    const int loads = Scenes::LoadCount();
+    TeethAndLipsSelector::teethAndLips = part;
+    Scenes::Load(SceneNames::kTeethAndLips);
+    player.WaitUntil("the scene", [loads] { return Scenes::LoadCount() != loads; });
+}
+
 /// The bottom lips, zoomed in on, with nothing done yet.
 void OpenBottomLips(Player& player) {
-    TeethAndLipsSelector::teethAndLips = TeethAndLips::BottomLips;
-    Scenes::Load(SceneNames::kTeethAndLips);
-    player.WaitForScene(SceneNames::kTeethAndLips);
+    LoadLips(player, TeethAndLips::BottomLips);
     const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
     player.Tap(data.simpleLipsObject);
     player.Tap(data.simpleLipsObject);
     player.WaitUntil("the close-up", [&] { return data.treatmentParent->IsActive(); });
+}
+
+TEST_F(LipsLevels, EveryHintThatALipsLevelAsksForHasItsObject) {
+    const std::map<TeethAndLips, std::vector<std::string_view>> hints{
+        {TeethAndLips::BottomLips,
+         {"Bottom Lips Double Tap", "Bottom Lips Lips Tweezer Drag", "Bottom Lips Lips Tweezer Indication",
+          "Bottom Lips Pimple Pop Indication", "Bottom Lips Red Lips Indication", "Bottom Lips Repair Glue Indication",
+          "Bottom Lips Tissue Drag Indication", "Bottom Lips Tissue Indication",
+          "Bottom Lips Worms Tweezer Drag Indication", "Bottom Lips Worms Tweezer Indication"}},
+        {TeethAndLips::UpperLips,
+         {"Upper Lips Double Tap", "Upper Lips Repair Glue Drag Indication", "Upper Lips Repair Glue Indication",
+          "Upper Lips Tissue Box Drag Indication", "Upper Lips Tissue Box Indication",
+          "Upper Lips Tweezer Drag Indication", "Upper Lips Tweezer Indication"}}};
+    BootToMap(player);
+    for (const auto& [part, ids] : hints) {
+        LoadLips(player, part);
+        const auto manager = FindComponent<TeethAndLipsIndicationManager>();
+        for (const std::string_view id : ids) EXPECT_TRUE(manager->GetMultiSideIndicationData(id).indication) << id;
+    }
 }
 
 TEST_F(LipsLevels, AWipedSpotCountsOnceHoweverManyContactsComeInOneFrame) {
