@@ -88,9 +88,12 @@ void DoubleTap(Player& player, Handle<GameObject> lips) {
     player.Wait(1);
     player.Step("double tap");
     player.Fidget();
-    player.Tap(lips);
-    if (player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
-    player.Tap(lips);
+    // A fidget may have been the first tap.
+    for (int taps = 0; IsArmed(lips); ++taps) {
+        if (taps == 4) throw Stall("the lips took no double tap");
+        if (taps > 0 && player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
+        player.Tap(lips);
+    }
 }
 
 Targets WormsOf(const WormData& worms) {
@@ -179,6 +182,13 @@ void ChoosePiercing(Player& player, int piercing) {
         player.TapEagerly(player.WaitFor(fmt::format("Piercing {}", static_cast<int>(player.Between(0, 2.99f)))));
     player.Fidget();
     player.Tap(fmt::format("Piercing {}", piercing));
+    // A sloppy player may first say no to the ad, and then think again.
+    if (IsPromptOpen() && player.Sometimes(0.3f)) {
+        player.Tap("Prompt No");
+        player.WaitUntil("the prompt to close", [] { return !IsPromptOpen(); });
+        player.Wait(player.Between(0.3f, 1.5f));
+        player.Tap(fmt::format("Piercing {}", piercing));
+    }
     if (IsPromptOpen()) WatchAd(player);
     player.WaitUntil("the piercing's Next button", [&] { return next->IsActive(); });
     player.Wait(0.5f);
