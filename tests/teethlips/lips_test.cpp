@@ -46,10 +46,13 @@ GameObject& AddTool(const DragCase& c) {
     return tool;
 }
 
-TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpace) {
+TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasTaken) {
     content::kit::AddMainCamera(5);
     for (const DragCase& c : DragCases()) {
         GameObject& tool = AddTool(c);
+        // Taken while it slides in, it stops sliding.
+        Tween::LocalMove(tool, {-0.6, -0.7}, 1);
+        Advance(0.4);
         const Vec3 start = tool.LocalPosition();
         Press(ScreenOf(tool.Position()));
         for (const Vec2 world : {Vec2(0.5, -1), Vec2(-1.2, 2), Vec2(1.5, 0.5)}) {
@@ -58,7 +61,7 @@ TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpace) {
             EXPECT_NEAR(Distance(tool.Position().xy(), world), 0, 0.01) << c.name;
         }
         Release(ScreenOf(tool.Position()));
-        Advance(0.2);
+        Advance(1);
         EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was taken";
         Destroy(*tool.Parent());
         Frame();
