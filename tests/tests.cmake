@@ -21,3 +21,13 @@ foreach(folder IN LISTS folders)
     add_program(${folder}_tests SOURCES ${sources} USES ${uses} test_support)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
 endforeach()
+
+# The real game in a real window on a display of its own, and how it fails without one.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(case StartsShowsTheMapAndTakesAClick WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
+        WithoutOpenGlEs3SaysSoAndFails)
+    add_test(NAME window.${case}
+             COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}
+                     ${CMAKE_BINARY_DIR}/window/${case})
+    set_tests_properties(window.${case} PROPERTIES TIMEOUT 180)
+endforeach()
