@@ -28,7 +28,7 @@ endforeach()
 
 # The real game in a real window on a display of its own, and how it fails without one.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(case StartsShowsTheMapAndTakesAClick WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
+foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
         WithoutOpenGlEs3SaysSoAndFails)
     add_test(NAME window.${case}
              COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}

@@ -20,6 +20,9 @@ FIRST_LEVEL = (226, 820)
 # The settings button of the map is lilac when nothing lies over it.
 SETTINGS = (651, 63)
 LILAC = "B79CFF"
+# The left end of the daily reward's claim button, which is mint.
+DAILY_CLAIM_EDGE = (200, 990)
+MINT = "6FE0C2"
 DAILY_PAY_OF_THE_FIRST_DAY = 100
 
 
@@ -31,7 +34,7 @@ def starts_shows_the_map_and_takes_a_click(program, output):
         try:
             # The map stores that every level is open when it starts, and then offers the day's coins.
             wait_for("the map", lambda: game.stored("GameLevels") == 24, 30)
-            wait_for("the daily reward", lambda: game.stored("DailyRewardDay") == 1, 10)
+            wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 10)
             game.picture("map-with-daily-reward")
             if game.shows(*SETTINGS, LILAC):
                 raise Failure("the daily reward does not cover the map")
@@ -47,14 +50,47 @@ def starts_shows_the_map_and_takes_a_click(program, output):
         finally:
             game.kill()
 
-        # What was kept is there after a restart.
-        game = Game(program, display, data, output)
+        # What was kept is there after a restart, and after the game is killed at any moment.
+        for restart in ("after-quitting", "after-a-kill"):
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+                game.picture(f"map-{restart}")
+                if game.stored("Coins") != DAILY_PAY_OF_THE_FIRST_DAY:
+                    raise Failure(f"the coins {restart} are {game.stored('Coins')}")
+            finally:
+                game.kill()
+    finally:
+        display.close()
+
+
+def plays_on_whatever_its_data_folder_holds(program, output):
+    display = Display()
+    try:
+        # A store that is no database is set aside, and the game starts afresh.
+        damaged = output / "damaged"
+        damaged.mkdir()
+        (damaged / "store.sqlite").write_bytes(os.urandom(5000))
+        game = Game(program, display, damaged, output)
         try:
-            wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
-            game.picture("map-after-restart")
-            if game.stored("Coins") != DAILY_PAY_OF_THE_FIRST_DAY:
-                raise Failure(f"the coins after a restart are {game.stored('Coins')}")
-            game.quit()
+            wait_for("the map", lambda: game.stored("GameLevels") == 24, 30)
+            if not (damaged / "store.sqlite.damaged").exists():
+                raise Failure("the damaged store was not set aside")
+        finally:
+            game.kill()
+
+        # Where nothing can be written, play goes on in memory.
+        unwritable = output / "a-file"
+        unwritable.write_text("not a folder")
+        game = Game(program, display, unwritable, output)
+        try:
+            wait_for("the daily reward on the map", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.tap(*DAILY_CLAIM)
+            wait_for("the map to come clear", lambda: game.shows(*SETTINGS, LILAC), 10)
+            if "cannot save" not in game.log():
+                raise Failure(f"nothing was said of the data folder:\n{game.log()}")
+            if game.quit() != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
         finally:
             game.kill()
     finally:
@@ -98,6 +134,7 @@ def without_open_gl_es_3_says_so_and_fails(program, output):
 
 CASES = {
     "StartsShowsTheMapAndTakesAClick": starts_shows_the_map_and_takes_a_click,
+    "PlaysOnWhateverItsDataFolderHolds": plays_on_whatever_its_data_folder_holds,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,
