@@ -1,3 +1,5 @@
+#include "playtest/plays/gameplay.h"
+
 #include "gameplay/decoration/drag.h"
 #include "gameplay/drag_drop_2d.h"
 #include "gameplay/game_manager.h"
@@ -76,20 +78,33 @@ void FireMachine(Player& player, Handle<GameObject> machine) {
         10);
 }
 
-/// Takes the machine to the hole that is offered, unless it parks by itself.
-void PierceHole(Player& player, Handle<GameObject> machine, Vec2 nozzle, const std::vector<Obj>& holes) {
+/// Takes the machine to the hole that is offered, unless it has parked by itself.
+void Park(Player& player, Handle<GameObject> machine, Vec2 nozzle, const std::vector<Obj>& holes) {
     player.WaitUntil("the machine", [&] { return Shown(machine); });
     player.Wait(0.3f);
-    if (!Drag::machineCheck) {
-        Handle<GameObject> hole;
-        for (const Obj& offered : holes) {
-            if (offered->Get<Collider>()->IsEnabled()) hole = offered;
-        }
-        if (!hole) throw Stall("no hole is offered");
-        player.Use(machine, PlaceOf(machine, nozzle), PlaceOf(hole), [] { return Drag::machineCheck; });
-        player.Release();
+    if (Drag::machineCheck) return;
+    Handle<GameObject> hole;
+    for (const Obj& offered : holes) {
+        if (offered->Get<Collider>()->IsEnabled()) hole = offered;
     }
-    FireMachine(player, machine);
+    if (!hole) throw Stall("no hole is offered");
+    player.Use(machine, PlaceOf(machine, nozzle), PlaceOf(hole), [] { return Drag::machineCheck; });
+    player.Release();
+}
+
+struct Piercing {
+    Handle<GameObject> button, machine;
+    Vec2 nozzle;
+    std::vector<Obj> holes;
+    int count;
+};
+
+Piercing PiercingOfSetUp() {
+    if (CurrentSetUp() == kEar) {
+        return {Ui().EarMachineButton, Ui().EarMachine, Vec2(-150, 20) / 128, Game().earCategory.EarHolesColliders, 5};
+    }
+    const Handle<GameObject> machine = Game().faceCategory.NoseMachine;
+    return {Ui().machineButton, machine, machine->Child(4).LocalPosition().xy(), Ui().NoseHolesCollides, 3};
 }
 
 // The tattoos.
@@ -164,12 +179,7 @@ void PlayEar(Player& player) {
     EarCategory& ear = Game().earCategory;
     player.Wait(1);
     player.Step("ear");
-    TapButton(player, Ui().EarMachineButton);
-    for (int hole = 0; hole < 5; ++hole) {
-        PierceHole(player, Ui().EarMachine, Vec2(-150, 20) / 128, ear.EarHolesColliders);
-    }
-    player.WaitUntil("the earrings", [] { return !Shown(Ui().EarMachineButton); });
-    player.Step("pierced");
+    PierceHoles(player);
 
     const auto steps = player.InAnyOrder(std::vector<int>{0, 1, 2});
     for (const int step : steps) {
@@ -199,12 +209,7 @@ void PlayFace(Player& player) {
     FaceCategory& face = Game().faceCategory;
     player.Wait(1);
     player.Step("face");
-    TapButton(player, Ui().machineButton);
-    for (int hole = 0; hole < 3; ++hole) {
-        PierceHole(player, face.NoseMachine, face.NoseMachine->Child(4).LocalPosition().xy(), Ui().NoseHolesCollides);
-    }
-    player.WaitUntil("the nose pins", [] { return !Shown(Ui().machineButton); });
-    player.Step("pierced");
+    PierceHoles(player);
 
     for (const int step : player.InAnyOrder(std::vector<int>{0, 1})) {
         if (step == 0) {
@@ -336,4 +341,26 @@ const PlayFor kDecoration(SceneNames::kDecoration, [](Player& player) {
 });
 
 }  // namespace
+
+void PierceHoles(Player& player) {
+    const Piercing piercing = PiercingOfSetUp();
+    TapButton(player, piercing.button);
+    for (int hole = 0; hole < piercing.count; ++hole) {
+        Park(player, piercing.machine, piercing.nozzle, piercing.holes);
+        FireMachine(player, piercing.machine);
+    }
+    player.WaitUntil("the jewellery", [&] { return !Shown(piercing.button); });
+    player.Step("pierced");
+}
+
+void ParkMachine(Player& player) {
+    const Piercing piercing = PiercingOfSetUp();
+    TapButton(player, piercing.button);
+    Park(player, piercing.machine, piercing.nozzle, piercing.holes);
+}
+
+void PickItem(Player& player, Handle<GameObject> category, Handle<GameObject> panel, int item) {
+    Pick(player, category, panel, item);
+}
+
 }  // namespace playtest
