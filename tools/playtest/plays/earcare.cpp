@@ -204,8 +204,11 @@ void WaxTheCanal(Player& player, Handle<WaxingInsideEarController> brush, const 
 void PlayEarCareModule(Player& player, GameObject& root) {
     const Handle<GameObject> module = root;
     const Condition over = [module] { return HandedBack(module); };
+    const std::string name = module->name;
     player.Wait(0.2f);
-    player.Step(module->name);
+    player.Step(name);
+    // A module that the remote flags skip is gone by now.
+    if (!module) return;
     if (module->GetInChildren<EarRingController>()) return PlayEarrings(player);
     if (module->GetInChildren<TattooController>()) return PlayTattoo(player);
     if (module->GetInChildren<PimplePinchController>()) return SqueezeEach(player, over);
