@@ -50,6 +50,10 @@ bool AnswerSqueeze(Player& player) {
     if (!hint) return false;
     player.Wait(player.options.sloppy ? player.Between(0.1f, 1.5f) : 0.3f);
     player.TapAt(OnScreen(hint->Position().xy()));
+    if (!player.options.shots.empty()) {
+        player.Wait(1.2f);
+        player.Shot("squeezing");
+    }
     return true;
 }
 
