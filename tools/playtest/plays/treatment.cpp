@@ -64,10 +64,14 @@ public:
 
     bool Left() const { return Scenes::LoadCount() != load_; }
 
-    /// A moment to see what has come, and a picture of it.
+    /// A moment to see what has come, and a picture of it. With the sound switched off, only the music may be heard.
     void Look(std::string step) {
         player_.Wait(kReactionSeconds);
         player_.Step(std::move(step));
+        if (!player_.options.soundOff) return;
+        for (const std::string& clip : Audio::Audible()) {
+            if (!clip.starts_with("music/")) throw Stall(fmt::format("\"{}\" is heard with the sound off", clip));
+        }
     }
 
     /// Takes the tool and brings its tip to the target, until the salon takes over: the target or the tool stops
