@@ -106,7 +106,7 @@ public:
             std::ranges::copy_if(targets, std::back_inserter(live), Live);
             return live;
         };
-        player_.WaitUntil(step + ": the tissue to lie ready", [&] { return Ready(tool) && !waiting().empty(); });
+        player_.WaitUntil(step + ": the tool to lie ready", [&] { return Ready(tool) && !waiting().empty(); });
         for (std::vector<Thing> left = waiting(); !left.empty() && !Left(); left = waiting()) {
             Bring(step, tool, player_.InAnyOrder(left).front(), kRub, left.size() == targets.size());
         }
