@@ -5,17 +5,18 @@ namespace {
 
 using namespace playtest;
 
-TEST_F(Salon, ClaimPaysWhatTheEarringsEarnedAndLoadsTheNextSlot) {
-    Open(1);
+TEST_F(Salon, ClaimPaysWhatTheEarringsEarnedAndTheLastSlotLeadsToTheFirst) {
+    Open(25);
     PlayModules();
     PhotoAndClaim(player);
     EXPECT_EQ(TrelvicNew::UiManager::Instance->coinText->text, "80");
-    player.WaitUntil("the next level", [] { return LevelData::CurrentLevelNumber == 1; });
+    player.WaitUntil("the next level", [] { return LevelData::CurrentLevelNumber == 0; });
     player.WaitForScene(SceneNames::kEarCare);
     EXPECT_EQ(CoinManager::GetCoins(), 80);
     EXPECT_EQ(CoinManager::CurrentCoins, 0);
-    EXPECT_EQ(Store::GetInt(LevelData::TrelvicLevelPrefName), 18);
-    EXPECT_EQ(TimesSent("L_1_Claim_Pressed"), 1);
+    EXPECT_EQ(Store::GetInt(LevelData::TrelvicLevelPrefName), 0);
+    EXPECT_EQ(Store::GetInt(LevelData::LevelPrefName), 25);
+    EXPECT_EQ(TimesSent("L_25_Claim_Pressed"), 1);
 }
 
 TEST_F(Salon, ClaimTwiceUnderTheRemoteListPaysTwiceEightyAndTheFlagLeadsToTheMap) {

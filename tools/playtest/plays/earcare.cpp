@@ -50,6 +50,10 @@ bool AnswerSqueeze(Player& player) {
     if (!hint) return false;
     player.Wait(player.options.sloppy ? player.Between(0.1f, 1.5f) : 0.3f);
     player.TapAt(OnScreen(hint->Position().xy()));
+    if (!player.options.shots.empty()) {
+        player.Wait(1.2f);
+        player.Shot("squeezing");
+    }
     return true;
 }
 
@@ -204,8 +208,11 @@ void WaxTheCanal(Player& player, Handle<WaxingInsideEarController> brush, const 
 void PlayEarCareModule(Player& player, GameObject& root) {
     const Handle<GameObject> module = root;
     const Condition over = [module] { return HandedBack(module); };
+    const std::string name = module->name;
     player.Wait(0.2f);
-    player.Step(module->name);
+    player.Step(name);
+    // A module that the remote flags skip is gone by now.
+    if (!module) return;
     if (module->GetInChildren<EarRingController>()) return PlayEarrings(player);
     if (module->GetInChildren<TattooController>()) return PlayTattoo(player);
     if (module->GetInChildren<PimplePinchController>()) return SqueezeEach(player, over);
