@@ -63,7 +63,9 @@ bool AwaitTool(Player& player, const Handle<ToolController>& tool, const Conditi
         if (finished()) return false;
         if (tool && tool->isDragEnable && tool->gameObject().IsActive()) return true;
         if (AnswerSqueeze(player)) continue;
-        if (Time::RealNow() >= end) throw Stall(fmt::format("{} never came to hand", tool->gameObject().Describe()));
+        if (Time::RealNow() >= end) {
+            throw Stall(fmt::format("{} never came to hand", tool ? tool->gameObject().Describe() : "a tool"));
+        }
         player.Frame();
     }
 }
@@ -119,8 +121,9 @@ void WorkWith(Player& player, Handle<ToolController> tool, const Condition& fini
         // Such a tool works on the target by itself, and is given back.
         if (takesOver) player.Release();
         if (!sweeps && !player.options.shots.empty()) {
+            const std::string name = tool->gameObject().Parent()->name;
             player.Wait(takesOver ? 1.2f : 0);
-            player.Shot(tool->gameObject().Parent()->name + " at work");
+            player.Shot(name + " at work");
         }
         if (!sweeps && !player.IsDown()) player.Fidget();
     }
