@@ -20,7 +20,7 @@ constexpr Vec2 kTattooStart{-0.6, 0.9};
 /// Anklet 0 sits on the foot, the others round the ankle.
 constexpr Vec2 kFootPlace{-0.5, -2.02}, kAnklePlace{-0.68, -1.8};
 constexpr Vec3 kAnkletRest{1.35, -1.2};
-constexpr float kAnkletScale = 0.75f;
+constexpr float kAnkletScale = 0.85f;
 /// Where a tool waits while its group has not yet slid in.
 constexpr float kOffStage = 6;
 
