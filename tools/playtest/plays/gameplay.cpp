@@ -50,6 +50,7 @@ void DragProp(Player& player, Handle<GameObject> prop, const Place& goal, std::s
     for (int attempt = 0; Shown(prop) || attempt == 0; ++attempt) {
         if (attempt == 8) throw Stall(fmt::format("{} never took its place", what));
         player.WaitUntil(std::string(what) + " to come", [&] { return Shown(prop) && Player::CanPress(prop); });
+        if (attempt == 0) player.Shot(what);
         // It glides the last bit of the way by itself.
         player.Use(prop, PlaceOf(prop), goal, [&] { return !Shown(prop) || Tween::IsTweening(prop); });
         player.Release();
@@ -88,6 +89,7 @@ void Park(Player& player, Handle<GameObject> machine, Vec2 nozzle, const std::ve
         if (offered->Get<Collider>()->IsEnabled()) hole = offered;
     }
     if (!hole) throw Stall("no hole is offered");
+    player.Shot("machine ready");
     player.Use(machine, PlaceOf(machine, nozzle), PlaceOf(hole), [] { return Drag::machineCheck; });
     player.Release();
 }
@@ -138,6 +140,7 @@ void Spray(Player& player, Handle<GameObject> tattoo) {
     player.Tap("Spray Button");
     const Handle<GameObject> can = player.WaitFor("Spray");
     player.Wait(0.3f);
+    player.Shot("spray ready");
     const float reach = 0.55f * tattoo->WorldScale().x;
     for (int stroke = 0; !Shown(Ui().nextButtonForEarCategory) && !Shown(Ui().nextButtonForLegCategory); ++stroke) {
         if (stroke == 6) throw Stall("Next never came");
@@ -216,6 +219,7 @@ void Cover(Player& player, Handle<GameObject> group, const Condition& over) {
     const Handle<GameObject> checkpoints = group->Find("Checkpoints");
     player.WaitUntil("the tool", [&] { return Shown(tool) && !Tween::IsTweening(tool); });
     player.Wait(0.4f);
+    player.Shot(group->name);
     while (!over()) {
         Handle<GameObject> next;
         for (GameObject* point : checkpoints->Children()) {
@@ -354,8 +358,11 @@ void CleanLeg(Player& player) {
         if (!pimple) break;
         player.WaitUntil("the pen", [&] { return Shown(pen) && !Tween::IsTweening(pen) && !Drag::machineCheck; });
         player.Wait(0.4f);
+        player.Shot("pen ready");
         player.Use(pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; });
         player.Release();
+        player.Wait(0.3f);
+        player.Shot("pimple treated");
         player.WaitUntil(
             "the pen to come back", [&] { return !Drag::machineCheck; }, 10);
     }
@@ -364,10 +371,12 @@ void CleanLeg(Player& player) {
     const Handle<GameObject> bottle = leg.ShampooGameObject;
     player.WaitUntil("the bottle", [&] { return Shown(bottle) && !Tween::IsTweening(bottle); });
     player.Wait(0.4f);
+    player.Shot("shampoo ready");
     for (const Obj& drop : leg.dropLenght) {
         if (!Shown(bottle)) break;
         player.Use(bottle, PlaceOf(bottle), PlaceOf(drop),
                    [&] { return !Shown(bottle) || !drop->Get<Collider>()->IsEnabled(); });
+        if (drop == leg.dropLenght.front()) player.Shot("shampooing");
     }
     player.Release();
 
