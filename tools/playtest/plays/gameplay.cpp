@@ -176,6 +176,17 @@ void Tattoo(Player& player, Handle<GameObject> tattoo, Handle<GameObject> next) 
     Turn(player);
 }
 
+/// A keepsake photo, looked at and put away.
+void TakePhoto(Player& player) {
+    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    player.Tap("Photo Button");
+    player.WaitUntil("the photo", [&] { return Shown(panel) && !Tween::IsTweening(panel); });
+    player.Step("photo");
+    if (player.Sometimes(0.5f)) player.Tap("Share Photo");
+    player.Tap("Close Photo");
+    player.WaitUntil("the photo to go", [&] { return !Shown(panel); });
+}
+
 // The ear.
 
 void PlayEar(Player& player) {
@@ -185,6 +196,7 @@ void PlayEar(Player& player) {
     for (const int step : player.InAnyOrder(std::vector<int>{0, 1, 2})) {
         if (step == 0) {
             for (int earring = 0; earring < 5; ++earring) PlaceJewel(player, Jewel::Earring, AnyBelow(player, 17));
+            TakePhoto(player);
         } else {
             PutOnTattoo(player, step == 1 ? TattooPlace::Ear : TattooPlace::Neck,
                         AnyBelow(player, step == 1 ? 21 : 30));
@@ -204,6 +216,7 @@ void PlayFace(Player& player) {
     for (const int step : player.InAnyOrder(std::vector<int>{0, 1})) {
         if (step == 0) {
             PlaceJewel(player, Jewel::Bindi, AnyBelow(player, 10));
+            TakePhoto(player);
         } else {
             for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, AnyBelow(player, 12));
         }
@@ -243,6 +256,7 @@ void PlayLeg(Player& player) {
     for (const int step : player.InAnyOrder(std::vector<int>{0, 1})) {
         if (step == 0) {
             PlaceJewel(player, Jewel::Anklet, AnyBelow(player, 13));
+            TakePhoto(player);
         } else {
             PutOnTattoo(player, TattooPlace::Leg, AnyBelow(player, 30));
         }
