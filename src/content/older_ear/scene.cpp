@@ -8,9 +8,9 @@ namespace {
 
 using namespace gameplay;
 
-/// Where the stands come to rest, and how far off they wait, as the rules slide them.
+/// Where the stands stand once the rules have slid one in, and how far off they wait until then.
 constexpr Vec2 kStands = Px(562, 1024);
-constexpr float kStandIn = -0.1799999f, kStandOut = 6.03f;
+constexpr float kStandOut = 6.03f;
 constexpr float kBarY = -548;
 
 class SpaScreen : public LevelScreen {
