@@ -106,11 +106,18 @@ void Scribble(Player& player, float seconds) {
     }
 }
 
+/// A fresh map, straight away.
+void ReloadMap(Player& player) {
+    const int load = Scenes::LoadCount();
+    Scenes::Load(SceneNames::kMap);
+    player.WaitUntil("the map to load", [load] { return Scenes::LoadCount() != load; });
+    BootToMap(player);
+}
+
 void BackToMap(Player& player) {
     if (IsOnMap()) return;
     if (CanGoHome()) return GoHome(player);
-    Scenes::Load(SceneNames::kMap);
-    BootToMap(player);
+    ReloadMap(player);
 }
 
 enum class Outcome { Played, Scribbled, Missing };
@@ -123,7 +130,8 @@ Outcome RunLevel(Player& player, int level, float scribbleSeconds) {
     try {
         OpenLevel(player, level);
     } catch (const Interrupted&) {
-        BackToMap(player);
+        // The map's loading screen stays up over a level that cannot load.
+        ReloadMap(player);
         return Outcome::Missing;
     }
     player.interruption = nullptr;
@@ -199,13 +207,14 @@ int main(int argc, char** argv) {
     std::vector<int> levels;
     int laps = 1;
     float scribbleSeconds = 60;
-    bool json = false;
+    bool json = false, spritesOnly = false;
 
     CLI::App program("Times Pamper Parlour's frames, loads, launch and memory, with every frame drawn off screen.");
     program.add_flag("--json", json, "Print one JSON object");
     program.add_option("--level", levels, "Levels to play, 1 to 25; all by default")->check(CLI::Range(1, kLevels));
     program.add_option("--laps", laps, "Rounds of the levels, to see whether memory grows")->check(CLI::Range(1, 10));
     program.add_option("--scribble", scribbleSeconds, "Game seconds of scribbling on a scene that has no play");
+    program.add_flag("--sprites", spritesOnly, "Only the sprite workload");
     program.add_option("--seed", options.seed, "For the game's and the player's random numbers");
     CLI11_PARSE(program, argc, argv);
     Log::SetThreshold(Log::Level::Error);
@@ -220,7 +229,7 @@ int main(int argc, char** argv) {
     double sprites = 0;
     try {
         BootToMap(player);
-        for (int lap = 0; lap < laps; ++lap) {
+        for (int lap = 0; lap < laps && !spritesOnly; ++lap) {
             for (const int level : levels) {
                 constexpr const char* kNames[] = {"played", "scribbled", "missing"};
                 const Outcome outcome = RunLevel(player, level, scribbleSeconds);
