@@ -6,7 +6,7 @@ namespace {
 using namespace gameplay;
 using namespace playtest;
 
-constexpr int kTasks = 5, kPimples = 2;
+constexpr int kTasks = 5, kPimples = 2, kMostContacts = 1000;
 
 /// The ear spa, loaded straight away. The tests stand in for the physics by handing the tools their contacts.
 class OlderEar : public PlayedGame {
@@ -45,10 +45,12 @@ protected:
                 tool.OnTriggerEnter(ColliderOf(task, thing));
                 player.Wait(2.1f);
             } else {
-                while (!IsClean(task, thing)) Rub(tool, ColliderOf(task, thing), 1);
+                for (int contact = 0; contact < kMostContacts && !IsClean(task, thing); ++contact)
+                    Rub(tool, ColliderOf(task, thing), 1);
             }
         }
-        while (task != kPimples && List().currentTask == task) Rub(tool, ColliderOf(task, 0), 1);
+        for (int contact = 0; contact < kMostContacts && task != kPimples && List().currentTask == task; ++contact)
+            Rub(tool, ColliderOf(task, 0), 1);
         tool.OnRelease();
     }
 
