@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "content/earcare/scene.h"
+#include "content/gameplay/scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/older_ear/scene.h"
 #include "content/teethlips/scene.h"
@@ -17,5 +18,6 @@ void RegisterScenes() {
     Scenes::Register(SceneNames::kEarTreatment, content::BuildEarTreatmentScene);
     Scenes::Register(SceneNames::kNoseTreatment, content::BuildNoseTreatmentScene);
     Scenes::Register(SceneNames::kTeethAndLips, content::BuildTeethAndLipsScene);
+    Scenes::Register(SceneNames::kDecoration, content::BuildDecorationScene);
     Scenes::Register("OlderEar", content::BuildOlderEarScene);
 }
