@@ -9,6 +9,9 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
 use_precompiled_headers(test_support)
 
+# Sanitized builds check for leaks, but not in the system's libraries.
+set(test_environment LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/leaks.supp:print_suppressions=0)
+
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
     if(folder STREQUAL "support" OR NOT sources)
@@ -19,5 +22,17 @@ foreach(folder IN LISTS folders)
         set(uses player)
     endif()
     add_program(${folder}_tests SOURCES ${sources} USES ${uses} test_support)
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.
+                         PROPERTIES ENVIRONMENT "${test_environment}")
+endforeach()
+
+# The real game in a real window on a display of its own, and how it fails without one.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
+        WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
+        WithoutOpenGlEs3SaysSoAndFails)
+    add_test(NAME window.${case}
+             COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}
+                     ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
+    set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 ENVIRONMENT "${test_environment}")
 endforeach()

@@ -65,6 +65,15 @@ TEST_F(DesktopPlatformTest, FetchedValuesApplyOnceActivatedAndAreKeptForTheNextR
     EXPECT_EQ(Number(), std::nullopt);
 }
 
+TEST_F(DesktopPlatformTest, WithoutAWritableDataFolderFetchedValuesStillApplyForTheRun) {
+    Publish(R"({"number": 2})");
+    ReplaceFile(folder / "data", "a file where the folder should be");
+    Launch();
+    ASSERT_TRUE(Fetch());
+    ASSERT_TRUE(Activate());
+    EXPECT_EQ(Number(), 2);
+}
+
 TEST_F(DesktopPlatformTest, ABadConfigurationFailsTheFetchAndLeavesTheValues) {
     Publish(R"({"number": 2})");
     Launch();

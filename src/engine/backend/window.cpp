@@ -34,6 +34,8 @@ SDL_Window* OpenGameWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Without a Wayland session SDL would still try one after X, and libwayland prints its own complaint.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     StartVideo();
     // SDL falls back on a driver that shows nothing, which only helps someone who asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -110,11 +110,11 @@ JsonRemoteConfig::Error JsonRemoteConfig::Accept(const std::function<std::string
 
 bool JsonRemoteConfig::KeepFetched() {
     if (!_fetched) return false;
+    // Without a writable data folder the values still hold for this run, as all progress does.
     try {
         ReplaceFile(_options.keptCopy, ToJson(*_fetched));
     } catch (const std::exception& error) {
-        Log::Warning("The remote configuration cannot be activated: {}", error.what());
-        return false;
+        Log::Warning("The remote configuration cannot be kept for the next run: {}", error.what());
     }
     _active = *_fetched;
     return true;

@@ -1,0 +1,182 @@
+"""The real game in a real window, on a display of its own, played by real pointer events.
+
+Xvfb gives the display, xdotool moves the mouse and clicks, and ImageMagick's import takes pictures. Everything the
+game keeps is read back from its data folder: the store and the analytics file.
+"""
+
+import json
+import os
+import signal
+import sqlite3
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+# The screen that the game sees, whatever the size of its window.
+SCREEN_WIDTH, SCREEN_HEIGHT = 720, 1280
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition, seconds):
+    """Polls `condition` until it gives something true, and returns that."""
+    due = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > due:
+            raise Failure(f"waited {seconds} s for {what}")
+        time.sleep(0.1)
+
+
+class Display:
+    """A virtual X display of its own, on the first free number. It does not reset when its last client leaves, so
+    that a game can be started again on it at once."""
+
+    def __init__(self, width=1280, height=1024):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        if not number:
+            self.server.kill()
+            raise Failure("Xvfb did not start")
+        self.name = f":{number}"
+
+    def run(self, *command, **options):
+        return subprocess.run(command, env=dict(os.environ, DISPLAY=self.name), check=True, capture_output=True,
+                              text=True, timeout=30, **options).stdout
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(10)
+
+
+def record_play(playtest, what, recording, seed=1):
+    """Lets the playtest play `what` (such as ["--level", "1"]) and keep its pointer events, for `Game.replay`.
+    Returns the playtest's JSON lines; it may have stopped short, and the recording goes as far as it got."""
+    with tempfile.TemporaryDirectory() as data:
+        result = subprocess.run([str(playtest), *what, "--seed", str(seed), "--data-dir", data, "--record",
+                                 str(recording)], capture_output=True, text=True, timeout=600)
+    return [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
+
+
+class Game:
+    """`build/pamper` with its own data folder, started from a working directory that is not the project's."""
+
+    def __init__(self, program, display, data_folder, output_folder, extra_env=None, seed=None):
+        self.display = display
+        self.data_folder = Path(data_folder)
+        self.output_folder = Path(output_folder)
+        self.log_path = self.output_folder / "game.log"
+        env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
+        env.pop("WAYLAND_DISPLAY", None)
+        with open(self.log_path, "ab") as log:
+            command = [str(program), "--data-dir", str(self.data_folder)] + (["--seed", str(seed)] if seed else [])
+            self.process = subprocess.Popen(command, env=env,
+                                            cwd=tempfile.gettempdir(), stdout=log, stderr=subprocess.STDOUT)
+        self.window = wait_for("the game's window", self._find_window, 20)
+
+    def _find_window(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the game ended with {self.process.returncode}:\n{self.log()}")
+        try:
+            found = self.display.run("xdotool", "search", "--onlyvisible", "--name", "Pamper Parlour").split()
+        except subprocess.CalledProcessError:
+            return None
+        return found[0] if found else None
+
+    def log(self):
+        return self.log_path.read_text(errors="replace")
+
+    def geometry(self):
+        """The window's left, top, width and height in display pixels."""
+        words = dict(line.split("=", 1) for line in
+                     self.display.run("xdotool", "getwindowgeometry", "--shell", self.window).split())
+        return int(words["X"]), int(words["Y"]), int(words["WIDTH"]), int(words["HEIGHT"])
+
+    def to_display(self, x, y):
+        """A point of the game's screen, from its top left, in display pixels: the picture is letterboxed."""
+        left, top, width, height = self.geometry()
+        scale = min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT)
+        left += (width - SCREEN_WIDTH * scale) / 2
+        top += (height - SCREEN_HEIGHT * scale) / 2
+        return round(left + x * scale), round(top + y * scale)
+
+    def tap(self, x, y, hold=0.15):
+        """Presses the left button at (x, y) of the game's screen, from its top left, and lets go."""
+        self.display.run("xdotool", "mousemove", *map(str, self.to_display(x, y)), "mousedown", "1")
+        time.sleep(hold)
+        self.display.run("xdotool", "mouseup", "1")
+
+    def replay(self, recording, ready=None):
+        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times count
+        from the start of the game, or, when `ready` is given, the first event waits until it holds: the real game may
+        take longer to come up than the playtest did."""
+        events = [json.loads(line) for line in Path(recording).read_text().splitlines() if line.strip()]
+        start = time.monotonic()
+        if ready and events:
+            wait_for("the game to be ready for the recording", ready, 30)
+            start = time.monotonic() - events[0]["t"]
+        for event in events:
+            time.sleep(max(0.0, start + event["t"] - time.monotonic()))
+            command = ["mousemove", *map(str, self.to_display(event["x"], event["y"]))]
+            if event["phase"] != "move":
+                command += ["mousedown" if event["phase"] == "down" else "mouseup", "1"]
+            self.display.run("xdotool", *command)
+
+    def picture(self, name):
+        """Saves a picture of the whole display into the output folder, and returns its path."""
+        path = self.output_folder / f"{name}.png"
+        self.display.run("import", "-window", "root", str(path))
+        return path
+
+    def colour_at(self, x, y):
+        """The (red, green, blue) drawn at (x, y) of the game's screen, from its top left."""
+        left, top = self.to_display(x, y)
+        text = self.display.run("import", "-window", "root", "-crop", f"1x1+{left}+{top}", "-depth", "8", "txt:-")
+        values = text.splitlines()[-1].split("(", 1)[1].split(")", 1)[0].split(",")
+        return tuple(round(float(value)) for value in values[:3])
+
+    def shows(self, x, y, colour, tolerance=24):
+        """Whether (x, y) of the game's screen is drawn in about that colour, given as "RRGGBB"."""
+        wanted = bytes.fromhex(colour)
+        return all(abs(have - want) <= tolerance for have, want in zip(self.colour_at(x, y), wanted))
+
+    def stored(self, key):
+        """A value of the game's store, as it stands committed on disc; None while there is no readable store, as
+        before the game has set a damaged one aside."""
+        path = self.data_folder / "store.sqlite"
+        if not path.exists():
+            return None
+        try:
+            with sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5) as store:
+                row = store.execute("SELECT value FROM store WHERE key = ?", (key,)).fetchone()
+        except sqlite3.DatabaseError:
+            return None
+        return row[0] if row else None
+
+    def events(self):
+        """The names of the analytics events sent so far."""
+        path = self.data_folder / "analytics.jsonl"
+        if not path.exists():
+            return []
+        return [json.loads(line)["event"] for line in path.read_text().splitlines() if line.strip()]
+
+    def quit(self, seconds=10):
+        """Ends the game as a desktop does, and returns its exit code."""
+        self.process.send_signal(signal.SIGTERM)
+        return self.process.wait(seconds)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(10)
