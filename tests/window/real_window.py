@@ -118,9 +118,9 @@ class Game:
         self.display.run("xdotool", "mouseup", "1")
 
     def replay(self, recording, ready=None):
-        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times count
-        from the start of the game, or, when `ready` is given, the first event waits until it holds: the real game may
-        take longer to come up than the playtest did."""
+        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times
+        count from the start of the game, or, when `ready` is given, the first event waits until it holds: the real
+        game may take longer to come up than the playtest did."""
         events = [json.loads(line) for line in Path(recording).read_text().splitlines() if line.strip()]
         start = time.monotonic()
         if ready and events:
