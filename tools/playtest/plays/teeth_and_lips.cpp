@@ -7,9 +7,12 @@ namespace {
 
 const PlayFor kTeethAndLips(SceneNames::kTeethAndLips, [](Player& player) {
     switch (TeethAndLipsSelector::teethAndLips) {
-        case TeethAndLips::BottomLips: return PlayLips(player, false);
-        case TeethAndLips::UpperLips: return PlayLips(player, true);
-        case TeethAndLips::Teeth: return PlayTeeth(player);
+        case TeethAndLips::BottomLips:
+            return PlayLips(player, false);
+        case TeethAndLips::UpperLips:
+            return PlayLips(player, true);
+        case TeethAndLips::Teeth:
+            return PlayTeeth(player);
     }
     throw Stall("no part is selected");
 });
