@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "content/earcare/scene.h"
+#include "content/gameplay/scene.h"
 #include "content/menus/menu_scenes.h"
 #include "content/teethlips/scene.h"
 #include "content/treatment/scenes.h"
@@ -16,4 +17,5 @@ void RegisterScenes() {
     Scenes::Register(SceneNames::kEarTreatment, content::BuildEarTreatmentScene);
     Scenes::Register(SceneNames::kNoseTreatment, content::BuildNoseTreatmentScene);
     Scenes::Register(SceneNames::kTeethAndLips, content::BuildTeethAndLipsScene);
+    Scenes::Register(SceneNames::kDecoration, content::BuildDecorationScene);
 }

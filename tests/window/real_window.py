@@ -152,12 +152,16 @@ class Game:
         return all(abs(have - want) <= tolerance for have, want in zip(self.colour_at(x, y), wanted))
 
     def stored(self, key):
-        """A value of the game's store, as it stands committed on disc."""
+        """A value of the game's store, as it stands committed on disc; None while there is no readable store, as
+        before the game has set a damaged one aside."""
         path = self.data_folder / "store.sqlite"
         if not path.exists():
             return None
-        with sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5) as store:
-            row = store.execute("SELECT value FROM store WHERE key = ?", (key,)).fetchone()
+        try:
+            with sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5) as store:
+                row = store.execute("SELECT value FROM store WHERE key = ?", (key,)).fetchone()
+        except sqlite3.DatabaseError:
+            return None
         return row[0] if row else None
 
     def events(self):

@@ -290,7 +290,11 @@ void Player::Pinch(Vec2 centre, float fromGap, float toGap, float seconds) {
         Feed(change, centre + Vec2(gap / 2, 0), 1);
         Frame();
     };
-    both(Change::Down, fromGap);
+    // A hand never lands both fingers in the same instant: the first is down alone for a frame.
+    Feed(Change::Down, centre - Vec2(fromGap / 2, 0), 0);
+    Frame();
+    Feed(Change::Down, centre + Vec2(fromGap / 2, 0), 1);
+    Frame();
     const int frames = std::max(1, static_cast<int>(seconds * options.fps));
     for (int frame = 1; frame <= frames; ++frame) both(Change::Move, Lerp(fromGap, toGap, 1.0f * frame / frames));
     both(Change::Up, toGap);

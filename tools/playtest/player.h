@@ -23,6 +23,8 @@ struct Options {
     unsigned seed = 1;
     int fps = 60;
     bool sloppy = false;
+    /// Switches the sound effects off in the settings, once the map is up.
+    bool soundOff = false;
     std::filesystem::path remote = {};
     /// Empty is a temporary folder that lasts as long as the player.
     std::filesystem::path dataDir = {};

@@ -14,7 +14,16 @@ void WaitForNextScene(Player& player, int loadCount) {
 void BootToMap(Player& player) {
     player.WaitUntil("the map", IsOnMap);
     if (FindObject("Daily Reward Popup")) player.Tap("No Thanks");
+    if (player.options.soundOff) SwitchSoundOff(player);
     player.Shot("map");
+}
+
+void SwitchSoundOff(Player& player) {
+    player.Tap("Settings Button");
+    player.Tap("Sound On");
+    player.WaitFor("Sound Off");
+    player.Tap("Close Settings");
+    player.WaitUntil("the settings to close", [] { return !FindObject("Settings Popup"); });
 }
 
 bool IsOnMap() { return Scenes::Current() == SceneNames::kMap; }

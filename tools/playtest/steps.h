@@ -6,8 +6,11 @@
 // What the plays of all scenes share: the menus, and the buttons that every level has.
 namespace playtest {
 
-/// From the start of the game until the map can be used. The daily reward is declined.
+/// From the start of the game until the map can be used. The daily reward is declined, and the sound switched off if
+/// the player was asked to.
 void BootToMap(Player& player);
+/// Opens the settings, switches the sound effects off and closes them again.
+void SwitchSoundOff(Player& player);
 /// Whether the map is the running scene.
 bool IsOnMap();
 /// From the map until the level's scene has loaded; `number` runs from 1 to 25.

@@ -281,7 +281,7 @@ private:
     void AddDropper() {
         using Drops = InJuryDropperActivity;
         // The dropper moves in its bottle's space, which is set off so that its drops fall on the cheek.
-        constexpr Vec2 kOrigin{0.7, -0.4}, kGlass = Vec2(-0.3, -3.85) - kOrigin;
+        constexpr Vec2 kOrigin{0.7, -0.75}, kGlass = Vec2(-0.3, -3.85) - kOrigin;
         GameObject& bottle = stage.Tool("Dropper Bottle", {}, kOrigin);
         bottle.Add<TouchArea>(Vec2(1.6, 2.9), kGlass + Vec2(0, 0.5));
         AddPicture(bottle, "Glass", Art("props/drops_bottle"), kGlass, Layer::kTool + 1);

@@ -15,7 +15,8 @@ void CottonStickController::ShowStick(bool shown) const {
 }
 
 void CottonStickController::SetWorking(bool working) const {
-    indication->SetActive(!working);
+    // A finger lifted while the tool is on its way asks for nothing: the hint waits for the stick in the pore.
+    indication->SetActive(!working && CurrentStep().cottonStick->IsActiveSelf());
     SetPlaying(ToolSounds().stickPassFromNose, working);
     SetAnimated(*CurrentStep().cottonStick, working);
 }

@@ -18,13 +18,19 @@ void EarBoundDrag::OnPress() {
     if (Dismiss(ToolHints().earBudHandIndication)) Show(ItemHints().pimple1HandIndication);
     Sounds().cottonBudCleaning->Play();
     isDraging = true;
-    if (Camera::Main()) _offset = gameObject().LocalPosition() - Input::PointerInWorld();
+    if (Camera::Main()) _offset = gameObject().LocalPosition() - PointerInParent();
+}
+
+Vec3 EarBoundDrag::PointerInParent() const {
+    const Vec3 pointer(Input::PointerInWorld(), 0);
+    const Handle<GameObject> parent = gameObject().Parent();
+    return parent ? parent->InverseTransformPoint(pointer) : pointer;
 }
 
 void EarBoundDrag::OnDrag() {
     if (LoadingCheck::isLoadingOpem || !Camera::Main()) return;
     const Rect allowed{{bounds.xMin, bounds.yMin}, {bounds.xMax, bounds.yMax}};
-    gameObject().SetLocalPosition(allowed.Clamp(Input::PointerInWorld() + _offset.xy()));
+    gameObject().SetLocalPosition(allowed.Clamp((PointerInParent() + _offset).xy()));
 }
 
 void EarBoundDrag::OnRelease() {

@@ -7,7 +7,7 @@
 
 namespace treatment {
 
-/// The ear bud: it keeps the place where it was gripped, and stays within a rectangle.
+/// The ear bud: it keeps the place where it was gripped, and stays within a rectangle of its parent's space.
 class EarBoundDrag : public Component {
 public:
     std::string activityName;
@@ -20,6 +20,9 @@ public:
     void OnRelease() override;
 
 private:
+    /// The finger, in the space in which the bud moves and its bounds are set.
+    Vec3 PointerInParent() const;
+
     Vec3 startPosition, _offset;
 };
 

@@ -1,5 +1,7 @@
 #include "content/teethlips/teeth/surgery.h"
 
+#include "teethlips/hub/activity_bases.h"
+
 namespace content::teeth {
 namespace {
 
@@ -22,12 +24,19 @@ public:
     }
 
 private:
+    /// A player who has the tool in hand already needs no glove over it; the glove comes back if it is let go.
+    static bool IsHeld(const GameObject& tool) {
+        const auto drag = tool.Get<BaseDrag>();
+        return drag && !drag->IsDoomed() && drag->IsDragging();
+    }
+
     bool Aim() {
         for (const Lesson& lesson : lessons_) {
             const auto target = std::ranges::find_if(lesson.targets, CanBeTouched);
             if (!CanBeTouched(lesson.tool) || target == lesson.targets.end()) continue;
             gameObject().SetPosition(lesson.tool->Position());
             gameObject().Get<kit::GloveHint>()->target = *target;
+            for (GameObject* part : gameObject().Children()) part->SetActive(!IsHeld(*lesson.tool));
             return true;
         }
         return false;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/kit/kit.h"
+#include "content/kit/popups.h"
+#include "gameplay/decoration/drag.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/ui_manager.h"
+
+namespace content {
+
+/// "GamePlay": the ear, the face or the leg, as the selector says, to be decorated.
+void BuildDecorationScene();
+
+}  // namespace content
+
+// Places are in world units unless they are on a canvas; the three pictures fill the view at camera size 5.
+namespace content::decoration {
+
+using gameplay::Obj;
+
+/// Sorting orders of the world. The layers of the leg's cleaning lie between the picture and the tattoos.
+namespace Layer {
+inline constexpr int kPicture = -20, kHoles = -6, kTattoo = 0, kSurround = 4, kJewel = 6, kTargets = 8, kProp = 12,
+                     kMachine = 16, kPaintTool = 24;
+}
+
+/// The camera's sizes: the whole picture, and the close-up of the ear tattoo, of the face's jewellery.
+inline constexpr float kViewSize = 5;
+
+struct DecorationScene {
+    Camera& camera;
+    gameplay::GameManager& game;
+    gameplay::UiManager& ui;
+    /// The HUD's canvas, which lies over everything of the scene's own.
+    GameObject& hud;
+    /// The canvas of the button bars, and over it the selection panels.
+    GameObject& bars;
+    GameObject& panels;
+    std::shared_ptr<const gameplay::SpritesData> sprites;
+};
+
+/// One of this scene's own sprites, such as "earrings/hoop".
+Sprite Art(std::string_view name);
+
+void BuildEar(const DecorationScene& scene);
+void BuildFace(const DecorationScene& scene);
+void BuildLeg(const DecorationScene& scene);
+/// The size and turn panel, the colour panel and the two sprays. After the three tattoos.
+void BuildTattooTools(const DecorationScene& scene);
+/// The seven selection panels.
+void BuildPanels(const DecorationScene& scene);
+
+// Shared parts.
+
+/// The bar along the bottom of the screen in which a set-up's buttons stand, left to right.
+inline constexpr float kBarY = -536;
+inline Vec2 BarSlot(int slot) { return {-284 + slot * 132.0f, kBarY}; }
+/// Where the Next buttons of the scene stand, above the bar's right end.
+inline constexpr Vec2 kNextPlace{262, -392};
+
+/// A square button with a picture on it. A `pulsing` one has the tween with which its group is lit.
+Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::Tone tone, Vec2 at, Action<> click,
+                      bool pulsing = true);
+/// The keepsake photo's button; with the first call, also its panel.
+Button& AddPhotoButton(const DecorationScene& scene, GameObject& bar, Vec2 at);
+
+/// A prop that is dragged onto its target: its picture, a collider large enough for a finger, and as child 0 a halo
+/// of the same picture with a glove that leads to `target`. Hidden.
+GameObject& AddProp(GameObject& parent, std::string name, Vec3 rest, Vec2 grip, int order);
+/// A ring that pulses where something is to go; hidden.
+GameObject& AddTargetRing(GameObject& parent, std::string name, Vec2 at = {}, float size = 0.7f);
+/// A machine's tap indicator: a ring that pulses under a tapping glove, with the animator state "Machine Indication".
+GameObject& AddTapIndicator(GameObject& machine, Vec2 at);
+
+/// Keeps a drag hint's glove on whichever of `targets` has its child `marker` shown.
+class AimAtOpenTarget : public Component {
+public:
+    Handle<kit::GloveHint> hint;
+    std::vector<Obj> targets;
+    int marker = 0;
+
+    void OnUpdate() override;
+};
+/// Shows its `hint` for as long as `when` holds: a glove that asks for a press only while the press would do something.
+class HintWhile : public Component {
+public:
+    Obj hint;
+    std::function<bool()> when;
+
+    void OnUpdate() override {
+        if (hint->IsActiveSelf() != when()) hint->SetActive(!hint->IsActiveSelf());
+    }
+};
+
+/// A glove on `prop`'s child 0 that leads to the open one of `targets`.
+void GuideTo(GameObject& prop, std::vector<Obj> targets, int marker);
+
+/// A tattoo's three layers: the paper stencil (the object's own sprite), the line, and the fill that takes paint.
+struct TattooParts {
+    GameObject& object;
+    GameObject& fill;
+};
+/// `lineFirst`: the line is child 0 and the fill its first child (the leg); else the fill is child 0 (the ear) or,
+/// with a line, child 1 (the neck). The pinch hint comes last.
+TattooParts AddTattoo(GameObject& parent, std::string name, Vec2 at, float scale, bool withLine, bool lineFirst);
+
+}  // namespace content::decoration

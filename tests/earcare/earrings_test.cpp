@@ -1,0 +1,74 @@
+#include "earcare/decoration/ear_ring_controller.h"
+#include "earcare/salon.h"
+
+namespace {
+
+using namespace playtest;
+using namespace content::earcare;
+using namespace TrelvicNew;
+
+class Earrings : public Salon {
+protected:
+    void Open(EarTypes client) {
+        Visit({"", client, {content::earcare::Earrings()}});
+        player.Wait(2);
+    }
+    static Handle<GameObject> Design(int index) {
+        return EarRingController::Instance->bottomSelectionParent->Child(index);
+    }
+    static Handle<GameObject> LockOf(int design) {
+        return Design(design)->Get<BottomEarRingSelection>()->earRingRewardItemCheck->gameObject();
+    }
+};
+
+TEST_F(Earrings, FourPortionsPayEightyOnceHoweverManyArePlaced) {
+    Open(EarTypes::MermaidEar);
+    const EarRingController& module = *EarRingController::Instance;
+    const int paidAfter[] = {30, 50, 70, 80};
+    for (int portion = 0; portion < kEarRingPortions; ++portion) {
+        const Handle<GameObject> onwards =
+            (portion + 1 < kEarRingPortions ? module.nextButtonForSelection : module.nextButton)->gameObject();
+        for (int placed = 0; !onwards->IsActive(); ++placed) {
+            ASSERT_LT(placed, 10);
+            player.Tap(Design(placed % 3));
+        }
+        // Round the spots again: the portion has been paid for.
+        player.Tap(Design(1));
+        player.Tap(Design(2));
+        EXPECT_EQ(CoinManager::CurrentCoins, paidAfter[portion]);
+        if (portion + 1 == kEarRingPortions) {
+            player.Tap("Portion 0");
+            player.Tap(Design(4));
+        }
+        player.Tap(onwards);
+    }
+    player.WaitFor("Camera Button");
+    EXPECT_EQ(CoinManager::CurrentCoins, 80);
+}
+
+TEST_F(Earrings, ADesignBoughtInOneLevelIsOpenInTheNext) {
+    CoinManager::AddCoins(160);
+    Open(EarTypes::GirlEar);
+    ASSERT_TRUE(LockOf(3)->IsActive());
+    player.Tap(LockOf(3));
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+    EXPECT_FALSE(LockOf(3)->IsActive());
+    player.Tap(Design(3));
+
+    Open(EarTypes::VampireEar);
+    EXPECT_FALSE(LockOf(3)->IsActive());
+    EXPECT_TRUE(LockOf(5)->IsActive());
+}
+
+TEST_F(Earrings, OneCoinShortOpensTheCoinShopAndPlacesNothing) {
+    CoinManager::AddCoins(159);
+    Open(EarTypes::BoyEar);
+    player.Tap(LockOf(3));
+    player.WaitFor("Coin Shop Popup");
+    EXPECT_EQ(CoinManager::GetCoins(), 159);
+    EXPECT_TRUE(LockOf(3)->IsActive());
+    EXPECT_EQ(Store::GetInt("Portion0Item3"), 0);
+    EXPECT_EQ(CoinManager::CurrentCoins, 0);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frame/frame.h"
+#include "playtest/plays/teeth_and_lips.h"
+#include "playtest/steps.h"
+#include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/injuries.h"
+
+namespace {
+
+using namespace teethlips;
+using playtest::Player;
+
+/// The teeth part in the hands of the playtest's player, who plays it up to the moment a test asks for. The test fails
+/// on any logged error but those it expects.
+class TeethPart : public testing::Test {
+protected:
+    ~TeethPart() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore_ + expectedErrors); }
+
+    /// From a fresh start of the part until `reached` holds.
+    void PlayUntil(playtest::Condition reached) {
+        player.Release();
+        if (std::exchange(firstPlay_, false)) playtest::BootToMap(player);
+        TeethAndLipsSelector::teethAndLips = TeethAndLips::Teeth;
+        const int loads = Scenes::LoadCount();
+        Scenes::Load(SceneNames::kTeethAndLips);
+        player.WaitUntil("the teeth", [&] { return Scenes::LoadCount() != loads && Instance(); });
+        player.interruption = std::move(reached);
+        try {
+            playtest::PlayTeeth(player);
+            ADD_FAILURE() << "the part ended first";
+        } catch (const playtest::Interrupted&) {
+        }
+    }
+
+    static bool Instance() { return static_cast<bool>(TeethAndLipsGameManager::Instance); }
+    static TeethAndLipsGameManager& Scene() { return *TeethAndLipsGameManager::Instance; }
+    static TeethTreatmentData& Data() { return Scene().teethTreatmentData; }
+
+    /// Whether the player may pick it up.
+    static bool Armed(Handle<GameObject> tool) {
+        const auto box = tool ? tool->Get<BoxCollider>() : nullptr;
+        return box && box->IsLive();
+    }
+    static Vec2 Middle(Handle<GameObject> object) { return object->Get<Collider>()->Bounds().Centre(); }
+
+    const int errorsBefore_ = Log::ErrorCount();
+    int expectedErrors = 0;
+    Player player;
+
+private:
+    bool firstPlay_ = true;
+};
+
+TEST_F(TeethPart, PliersTakenWhileTheyTurnBackAreUprightAndUnderTheFinger) {
+    const auto turning = [] {
+        const Handle<GameObject> pliers = Instance() ? Data().brokenTeethData.brokenTeethTool : nullptr;
+        return Armed(pliers) && pliers->LocalEuler().x > 45 && pliers->LocalEuler().x < 135;
+    };
+    // After a lower tooth they come back turned over, and are handed back as they begin to turn upright.
+    PlayUntil(turning);
+    const Handle<GameObject> pliers = Data().brokenTeethData.brokenTeethTool;
+    const Vec2 grip = *Player::Aim(pliers);
+    player.PressAt(grip);
+    player.MoveTo(grip + Vec2(60, -40), 300);
+    player.Wait(0.6f);
+
+    EXPECT_NEAR(pliers->LocalEuler().Length(), 0, 0.01);
+    EXPECT_NEAR(Distance(playtest::OnScreen(pliers->Position().xy()), player.Finger()), 0, 1);
+    EXPECT_TRUE(pliers->Get<BoxCollider>()->Contains(Camera::Main()->ScreenToWorld(player.Finger())));
+}
+
+struct Dropping {
+    const char* tag;
+    const char* toolId;
+    int TeethAndLipsGameManager::*counter;
+};
+
+TEST_F(TeethPart, WhatATipHasDroppedIsNoTargetWhenItFallsPastATip) {
+    for (const Dropping& kind :
+         {Dropping{"Brown-Worms", "Tweezer", &TeethAndLipsGameManager::counterForTeethWorms},
+          Dropping{"Black Head Pus", "Black Head", &TeethAndLipsGameManager::counterForTeethBlackHead},
+          Dropping{"Pimple", "Tweezer", &TeethAndLipsGameManager::counterForTeethPimple}}) {
+        SCOPED_TRACE(kind.tag);
+        const auto dropped = [&] {
+            for (const Handle<Body>& body : FindComponents<Body>()) {
+                if (body->dynamic && body->gameObject().tag == kind.tag) return Handle<GameObject>(body->gameObject());
+            }
+            return Handle<GameObject>();
+        };
+        PlayUntil([&] { return static_cast<bool>(dropped()); });
+        const Handle<GameObject> piece = dropped(), tool = Data().teethInjuryData.GetRequiredTool(kind.toolId);
+
+        // It is held on the tip while the tool is handed back, and for a while after.
+        float waited = 0, armedFor = 0;
+        int counted = 0;
+        while (armedFor < 1.5f) {
+            ASSERT_LT(waited += 0.05f, 10) << "the tool was never handed back";
+            piece->SetPosition({Middle(tool->Child(0)), piece->Position().z});
+            piece->Get<Body>()->velocity = {};
+            player.Wait(0.05f);
+            if (!Armed(tool)) {
+                ASSERT_EQ(armedFor, 0) << "the tip took it for a target";
+                continue;
+            }
+            if (armedFor == 0) counted = Scene().*kind.counter;
+            armedFor += 0.05f;
+        }
+        EXPECT_EQ(Scene().*kind.counter, counted);
+    }
+}
+
+TEST_F(TeethPart, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
+    struct Wiped {
+        const char* what;
+        std::function<Objects()> targets;
+        std::function<Handle<GameObject>()> tool;
+        int TeethAndLipsGameManager::*counter;
+    };
+    const auto injuries = []() -> const TeethInjuryData& { return Data().teethInjuryData; };
+    const auto each = [](const auto& records, auto field) {
+        Objects objects;
+        for (const auto& record : records) objects.push_back(record.*field);
+        return objects;
+    };
+    const auto dirtTool = [](const char* id) { return [id] { return Data().dirtyData.GetRequiredTool(id); }; };
+    const auto injuryTissue = [&] { return injuries().GetRequiredTool("Tissue"); };
+    const std::vector<Wiped> cases{
+        {"dust", [] { return Data().dirtyData.dust; }, dirtTool("Tissue"),
+         &TeethAndLipsGameManager::counterForTeethDirtDust},
+        {"brush spot", [] { return Data().dirtyData.dirt; }, dirtTool("Brush"),
+         &TeethAndLipsGameManager::counterForTeethDirtBrushDirt},
+        {"pus", [&] { return each(injuries().teethPusData, &TeethPusData::dirtyLayer); }, injuryTissue,
+         &TeethAndLipsGameManager::counterForTeethPus},
+        {"glue", [&] { return each(injuries().repairGlueData, &RepairGlueData::glue); }, injuryTissue,
+         &TeethAndLipsGameManager::counterForTeethRepairGlue},
+    };
+    for (const Wiped& wiped : cases) {
+        SCOPED_TRACE(wiped.what);
+        const auto untouched = [&]() -> Handle<BaseFading> {
+            for (const Handle<GameObject>& target : Instance() ? wiped.targets() : Objects()) {
+                const auto fading = target ? target->Get<BaseFading>() : nullptr;
+                if (fading && fading->IsLive() && fading->FadingValue == 1) return fading;
+            }
+            return nullptr;
+        };
+        PlayUntil([&] { return static_cast<bool>(untouched()); });
+        player.Release();
+        const Handle<BaseFading> target = untouched();
+        // As if both hands rubbed it with the tool at once, many times over.
+        GameObject& tool = *wiped.tool();
+        const int counted = Scene().*wiped.counter;
+        for (int contact = 0; contact < 300; ++contact) target->ITriggerStay(target->gameObject(), tool);
+        EXPECT_EQ(Scene().*wiped.counter, counted + 1);
+        EXPECT_TRUE(target->IsDoomed());
+    }
+}
+
+TEST_F(TeethPart, AnInjuryOfNoKnownKindIsLoggedAndSkipped) {
+    const auto unknown = static_cast<InjuryActivities>(7);
+    const auto pimplesStarted = [] {
+        return Data().teethInjuryData.GetRequiredTool("Tweezer")->Get<Teeth_Tweezer_Pimple_Drag>();
+    };
+    const auto painCheckStarted = [] { return Armed(Data().teethPainCheckerAndMarkerData.painCheckerTool); };
+    struct Case {
+        std::vector<InjuryActivities> list;
+        std::function<bool()> started;
+    };
+    for (const Case& listed :
+         {Case{{unknown, InjuryActivities::Pimples}, [&] { return static_cast<bool>(pimplesStarted()); }},
+          Case{{InjuryActivities(-1)}, painCheckStarted}}) {
+        // Up to the button that starts the injuries.
+        PlayUntil([] { return Instance() && Scene().OnNextButton && !Data().dirtyData.waterLayer; });
+        Data().teethInjuryData.totalActivitiesList = listed.list;
+        ++expectedErrors;
+        playtest::PressNext(player);
+        player.WaitUntil("the next known injury", listed.started, 5);
+        EXPECT_EQ(Log::ErrorCount(), errorsBefore_ + expectedErrors);
+        EXPECT_EQ(Scene().counterForTeethInjuriesActivities, std::ssize(listed.list));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "playtest/plays/lips.h"
+#include "content/kit/kit.h"
+#include "frame/played_game.h"
+#include "support/engine_test.h"
+#include "teethlips/hub/game_manager.h"
+#include "teethlips/hub/scene_services.h"
+#include "teethlips/hub/ui_manager.h"
+#include "teethlips/lips/pimples.h"
+#include "teethlips/lips/repair_glue.h"
+#include "teethlips/lips/tool_drags.h"
+
+namespace {
+
+using namespace playtest;
+using namespace teethlips;
+using testing::ElementsAreArray;
+using LipsTools = EngineTest;
+using LipsLevels = PlayedGame;
+
+Vec2 ScreenOf(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
+
+/// One kind of drag on a tool that stands in a moved, turned and scaled space, or in none.
+struct DragCase {
+    const char* name;
+    std::function<void(GameObject&)> addDrag;
+    Vec2 spaceAt;
+    float spaceAngle, spaceScale, toolAngle;
+};
+
+std::vector<DragCase> DragCases() {
+    const auto teeth = [](GameObject& tool) { tool.Add<BaseDrag>(); };
+    const auto lips = [](GameObject& tool) { tool.Add<BottomLipsTweezerDrag>(); };
+    return {{"teeth, plain", teeth, {}, 0, 1, 0},
+            {"teeth, turned", teeth, {}, 0, 1, -70},
+            {"teeth, in a turned and shrunk space", teeth, {1, -2}, 40, 0.5f, 25},
+            {"lips, plain", lips, {}, 0, 1, 0},
+            {"lips, turned", lips, {}, 0, 1, 110},
+            {"lips, in a moved and grown space", lips, {-1, 1.5}, -30, 2, -15}};
+}
+
+GameObject& AddTool(const DragCase& c) {
+    GameObject& space = CreateObject("Space", c.spaceAt).SetLocalAngle(c.spaceAngle).SetLocalScale(c.spaceScale);
+    GameObject& tool = space.AddChild("Tool", {0.4, 0.3}).SetLocalAngle(c.toolAngle);
+    tool.Add<BoxCollider>(Vec2(0.6, 0.6) / c.spaceScale);
+    c.addDrag(tool);
+    return tool;
+}
+
+TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasTaken) {
+    content::kit::AddMainCamera(5);
+    for (const DragCase& c : DragCases()) {
+        GameObject& tool = AddTool(c);
+        // Taken while it slides in, it stops sliding.
+        Tween::LocalMove(tool, {-0.6, -0.7}, 1);
+        Advance(0.4);
+        const Vec3 start = tool.LocalPosition();
+        Press(ScreenOf(tool.Position()));
+        for (const Vec2 world : {Vec2(0.5, -1), Vec2(-1.2, 2), Vec2(1.5, 0.5)}) {
+            MoveTo(ScreenOf(world));
+            Frame();
+            EXPECT_NEAR(Distance(tool.Position().xy(), world), 0, 0.01) << c.name;
+        }
+        Release(ScreenOf(tool.Position()));
+        Advance(1);
+        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was taken";
+        Destroy(*tool.Parent());
+        Frame();
+    }
+}
+
+TEST_F(LipsTools, AReleaseAfterAPressThatWasNotTakenLeavesTheToolWhereItIs) {
+    content::kit::AddMainCamera(5);
+    for (const DragCase& c : DragCases()) {
+        GameObject& tool = AddTool(c);
+        const Vec3 start = tool.Position();
+        LoadingCheck::isLoadingOpem = true;
+        Press(ScreenOf(start));
+        MoveTo(ScreenOf(start) + Vec2(150, 80));
+        LoadingCheck::isLoadingOpem = false;
+        Release(ScreenOf(start) + Vec2(150, 80));
+        Advance(0.3);
+        EXPECT_NEAR(Distance(tool.Position(), start), 0, 0.001) << c.name;
+        Destroy(*tool.Parent());
+        Frame();
+    }
+}
+
+void LoadLips(Player& player, TeethAndLips part) {
+    const int loads = Scenes::LoadCount();
+    TeethAndLipsSelector::teethAndLips = part;
+    Scenes::Load(SceneNames::kTeethAndLips);
+    player.WaitUntil("the scene", [loads] { return Scenes::LoadCount() != loads; });
+}
+
+/// The bottom lips, zoomed in on, with nothing done yet.
+void OpenBottomLips(Player& player) {
+    LoadLips(player, TeethAndLips::BottomLips);
+    const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
+    player.Tap(data.simpleLipsObject);
+    player.Tap(data.simpleLipsObject);
+    player.WaitUntil("the close-up", [&] { return data.treatmentParent->IsActive(); });
+}
+
+TEST_F(LipsLevels, EveryHintThatALipsLevelAsksForHasItsObject) {
+    const std::map<TeethAndLips, std::vector<std::string_view>> hints{
+        {TeethAndLips::BottomLips,
+         {"Bottom Lips Double Tap", "Bottom Lips Lips Tweezer Drag", "Bottom Lips Lips Tweezer Indication",
+          "Bottom Lips Pimple Pop Indication", "Bottom Lips Red Lips Indication", "Bottom Lips Repair Glue Indication",
+          "Bottom Lips Tissue Drag Indication", "Bottom Lips Tissue Indication",
+          "Bottom Lips Worms Tweezer Drag Indication", "Bottom Lips Worms Tweezer Indication"}},
+        {TeethAndLips::UpperLips,
+         {"Upper Lips Double Tap", "Upper Lips Repair Glue Drag Indication", "Upper Lips Repair Glue Indication",
+          "Upper Lips Tissue Box Drag Indication", "Upper Lips Tissue Box Indication",
+          "Upper Lips Tweezer Drag Indication", "Upper Lips Tweezer Indication"}}};
+    BootToMap(player);
+    for (const auto& [part, ids] : hints) {
+        LoadLips(player, part);
+        const auto manager = FindComponent<TeethAndLipsIndicationManager>();
+        for (const std::string_view id : ids) EXPECT_TRUE(manager->GetMultiSideIndicationData(id).indication) << id;
+    }
+}
+
+TEST_F(LipsLevels, AWipedSpotCountsOnceHoweverManyContactsComeInOneFrame) {
+    BootToMap(player);
+    OpenBottomLips(player);
+    TeethAndLipsGameManager& game = teethlips::Game();
+    const BottomLipsTreatmentData& data = game.bottomLipsTreatmentData;
+    struct Case {
+        const char* name;
+        Handle<GameObject> spot;
+        LipsWipeTarget& wipe;
+        const int& counter;
+    };
+    const Handle<GameObject> pus = data.bottomLipsPimplesData.pimpleData.at(0).pimpleDirtyLayer;
+    const Handle<GameObject> glue = data.bottomLipsRepairGlueData.glueData.at(0).glue;
+    GameObject& tissue = *data.bottomLipsPimplesData.tissueTool;
+    for (const Case& c :
+         {Case{"pus", pus, pus->Add<BottomLipsTIssueFadingActivity>(), game.counterForPimpleRemoval},
+          {"glue", glue, glue->Add<BottomLipsRepairGlueTissueFadingActivity>(), game.counterForRepairGlue}}) {
+        for (int contact = 0; contact < 101; ++contact) c.wipe.ITriggerStay(*c.spot, tissue);
+        EXPECT_FALSE(c.spot->IsDoomed()) << c.name;
+        EXPECT_EQ(c.counter, 0) << c.name;
+        for (int contact = 0; contact < 40; ++contact) c.wipe.ITriggerStay(*c.spot, tissue);
+        EXPECT_TRUE(c.spot->IsDoomed()) << c.name;
+        EXPECT_EQ(c.counter, 1) << c.name;
+        player.Frame();
+        EXPECT_FALSE(c.spot) << c.name;
+    }
+    EXPECT_FALSE(game.nextButton->gameObject().IsActive());
+}
+
+/// "Activity 0 Started", then each later one completes its forerunner and starts.
+std::vector<std::string> ActivitySteps(int last) {
+    std::vector<std::string> steps{"Activity_0_Started"};
+    for (int activity = 1; activity <= last; ++activity) {
+        steps.push_back(fmt::format("Activity_{}_Completed", activity - 1));
+        steps.push_back(fmt::format("Activity_{}_Started", activity));
+    }
+    return steps;
+}
+
+TEST_F(LipsLevels, EachLevelReportsItsActivitiesAndPaysFiftyOrAHundredWithTheAd) {
+    struct Case {
+        int level;
+        bool upper, doubled;
+        int lastActivity, pay;
+    };
+    BootToMap(player);
+    for (const Case& c : {Case{12, false, false, 11, 50}, {18, true, true, 9, 100}, {12, false, true, 11, 100}}) {
+        const int coins = Store::GetInt("Coins");
+        player.events.clear();
+        OpenLevel(player, c.level);
+        if (c.upper) {
+            PlayUpperLipsTreatment(player);
+            ChoosePiercing(player, 1);
+        } else {
+            PlayBottomLipsTreatment(player);
+        }
+        PhotoAndClaim(player, c.doubled);
+        player.WaitUntil("the next level", [] { return Scenes::Current() != SceneNames::kTeethAndLips; });
+
+        std::vector<std::string> steps;
+        const std::string level = fmt::format("_L_{}_", c.level);
+        for (const std::string& event : player.events) {
+            if (const auto at = event.find(level + "Activity_"); at != std::string::npos)
+                steps.push_back(event.substr(at + level.size()));
+        }
+        EXPECT_THAT(steps, ElementsAreArray(ActivitySteps(c.lastActivity))) << c.level;
+        EXPECT_EQ(TimesSent(level + "Completed"), 1) << c.level;
+        EXPECT_EQ(Store::GetInt("Coins") - coins, c.pay) << c.level;
+        GoHome(player);
+    }
+}
+
+TEST_F(LipsLevels, TheLipsEntriesAndALockedPiercingOpenThroughAnAdAndStayOpen) {
+    constexpr int kLocked = 5;
+    BootToMap(player);
+    OpenCategory(player, "bottom-lips");
+    GoHome(player);
+    OpenCategory(player, "upper-lips");
+    EXPECT_EQ(TimesSent("Rewarded_Shown"), 2);
+    PlayUpperLipsTreatment(player);
+    ChoosePiercing(player, kLocked);
+    EXPECT_EQ(TimesSent("Rewarded_Shown"), 3);
+    EXPECT_EQ(Store::GetInt(fmt::format("lipsPiercing{}", kLocked)), 1);
+    GoHome(player);
+
+    player.Restart();
+    BootToMap(player);
+    OpenCategory(player, "bottom-lips");
+    GoHome(player);
+    OpenCategory(player, "upper-lips");
+    EXPECT_EQ(TimesSent("Rewarded_Shown"), 3);
+    // Only the badge of the piercing that was bought is gone.
+    const auto& badges = TeethAndLipsUiManager::instance->lipsRewardIcon;
+    for (int badge = 0; badge < std::ssize(badges); ++badge) {
+        EXPECT_EQ(badges[badge]->IsActiveSelf(), badge + TeethAndLipsUiManager::kFreePiercings != kLocked) << badge;
+    }
+    PlayUpperLipsTreatment(player);
+    ChoosePiercing(player, kLocked);
+    EXPECT_EQ(TimesSent("Rewarded_Shown"), 3);
+    EXPECT_EQ(teethlips::Game().upperLipsTreatmentData.LipsPiercing.lipsPiercing->sprite,
+              teethlips::Game().upperLipsTreatmentData.LipsPiercing.piercingList.at(kLocked));
+}
+
+}  // namespace

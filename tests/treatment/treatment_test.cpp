@@ -1,0 +1,159 @@
+#include "frame/played_game.h"
+#include "treatment/ear/ear_bud.h"
+#include "treatment/ear/ear_category_game_manager.h"
+#include "treatment/ear/ear_wipes.h"
+#include "treatment/framework/ear_category_ui_manager.h"
+#include "treatment/nose/nose_category_fading_detection.h"
+#include "treatment/nose/nose_category_game_manager.h"
+
+namespace {
+
+using namespace playtest;
+using namespace treatment;
+
+/// One of the two treatments, loaded straight from the map.
+class Treatment : public PlayedGame {
+protected:
+    Treatment() { BootToMap(player); }
+
+    void Open(const char* scene) {
+        Scenes::Load(scene);
+        player.Wait(0.1f);
+    }
+    static TreatmentManager& Controller() {
+        if (EarCategoryGameManager::Instance) return *EarCategoryGameManager::Instance;
+        return *NoseCategoryGameManager::Instance;
+    }
+    static Thing Registered(std::string_view id) { return &Controller()[id]; }
+    static Vec2 World(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
+};
+
+TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
+    Open(SceneNames::kNoseTreatment);
+    const Thing tissue = Registered("Tissue");
+    tissue->Parent()->SetLocalPosition({1.5, -0.5}).SetLocalAngle(30).SetLocalScale(0.8f);
+    tissue->SetActive(true).SetLocalPosition({0, 0}).SetLocalAngle(-50);
+    Controller().Slides().AddRequiredScriptToObject("Tissue", tissue, ToolScriptCategory::Drag);
+    player.Frame();
+
+    player.Press(tissue);
+    for (const Vec2 to : {Vec2(200, 700), Vec2(520, 400), Vec2(360, 900)}) {
+        player.MoveTo(to);
+        EXPECT_NEAR(Distance(tissue->Position().xy(), World(to)), 0, 0.01) << to.x << ", " << to.y;
+    }
+    player.Release();
+    EXPECT_EQ(tissue->LocalPosition(), kRestPoint);
+}
+
+TEST_F(Treatment, TheEarBudMovesWithTheFingerWithinItsBoundsUnderATurnedParent) {
+    Open(SceneNames::kEarTreatment);
+    const Thing bud = Registered("Ear Bud");
+    bud->Parent()->SetLocalPosition({0.5, 0.5}).SetLocalAngle(90);
+    bud->SetActive(true).SetLocalPosition({1, 0});
+    const BoundedDragToolsData wide{.xMin = -3, .xMax = 3, .yMin = -3, .yMax = 3};
+    Controller().Slides().AddRequiredScriptToObject("Ear Bud", bud, ToolScriptCategory::BoundedDrag, &wide);
+    player.Frame();
+
+    const Vec2 grip = OnScreen(bud->Position().xy()) + Vec2(10, -20), gripInWorld = World(grip);
+    const Vec2 before = bud->Position().xy();
+    player.PressAt(grip);
+    player.MoveTo(grip + Vec2(-120, 90));
+    EXPECT_NEAR(Distance(bud->Position().xy() - before, World(grip + Vec2(-120, 90)) - gripInWorld), 0, 0.01);
+
+    // Far to the left of the screen is far up the turned parent's y, which stops at its bound.
+    player.MoveTo({10, 640});
+    EXPECT_FLOAT_EQ(bud->LocalPosition().y, 3);
+    EXPECT_EQ(bud->LocalPosition().z, 0);
+    player.Release();
+    EXPECT_EQ(bud->LocalPosition(), Vec3(1, 0, 0));
+}
+
+TEST_F(Treatment, TheEarBudRubCompletesOnceWhenSeveralBonesAreTouchedInOneStep) {
+    Open(SceneNames::kEarTreatment);
+    const auto& game = *EarCategoryGameManager::Instance;
+    const Thing tip = &Registered("Ear Bud")->SetActive(true).Child(0);
+    auto& rub = *tip->Get<EarBudTriggerChecks>();
+    const auto contactWithEveryBone = [&] {
+        for (const Thing& bone : game.earBudIKColliders) rub.OnTriggerStay(*bone->Get<BoxCollider>());
+    };
+    for (int step = 0; step < 27; ++step) contactWithEveryBone();
+    player.Wait(1.1f);
+    contactWithEveryBone();
+    contactWithEveryBone();
+    player.Wait(3);
+
+    EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
+    EXPECT_EQ(TimesSent("Activity_1_Started"), 1);
+    EXPECT_TRUE(std::ranges::none_of(game.earBudIKColliders,
+                                     [](const Thing& bone) { return static_cast<bool>(Fitted<PimpleIK>(bone)); }));
+}
+
+/// A wipe target of either scene, and the counter that its completion steps.
+struct Wipe {
+    const char* scene;
+    const char* tool;
+    std::function<Thing()> target;
+    std::function<int()> completions;
+};
+
+TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
+    const auto wipeTarget = [](const char* id) {
+        return [id] {
+            const Thing target = Registered(id);
+            Controller().Slides().AddRequiredScriptToObject({}, target, ToolScriptCategory::EarCategoryFading);
+            return target;
+        };
+    };
+    const Wipe wipes[] = {
+        {SceneNames::kEarTreatment, "Tissue Box", wipeTarget("Pimple-1 Pus-2"),
+         [] { return EarCategoryGameManager::Instance->firstPimpleFadingCounter; }},
+        {SceneNames::kEarTreatment, "Tissue Box",
+         [] {
+             const Thing smear = &Registered("Second Glue Parent")->Child(0);
+             Arm<GlueFading>(smear);
+             return smear;
+         },
+         [] { return EarCategoryGameManager::Instance->glueFadingCounter; }},
+        {SceneNames::kNoseTreatment, "Face Glow", wipeTarget("Dust Layer 1"),
+         [] { return NoseCategoryGameManager::Instance->countForFadingActivity; }},
+    };
+    for (const Wipe& wipe : wipes) {
+        Open(wipe.scene);
+        const Thing tool = Registered(wipe.tool);
+        Controller().Slides().AddRequiredScriptToObject(wipe.tool, tool->SetActive(true), ToolScriptCategory::Drag);
+        const Thing target = wipe.target();
+        SCOPED_TRACE(target->name);
+        player.Frame();
+
+        ITriggerStay2D<>& wiped = *target->Get<ITriggerStay2D<>>();
+        for (int contact = 0; contact < 300; ++contact) wiped.ITriggerStay(*target, *tool);
+        EXPECT_TRUE(target->IsDoomed());
+        player.Frame();
+        EXPECT_EQ(wipe.completions(), 1);
+    }
+}
+
+TEST_F(Treatment, AStoredLookOutOfRangeDressesInTheFirstAndTheOtherToolsAreStillDressed) {
+    Store::SetInt("tissue", 99);
+    Store::SetInt("tweezer", 2);
+    Store::SetInt("tray", -4);
+    Store::SetInt("gel", 1);
+    for (const char* scene : {SceneNames::kEarTreatment, SceneNames::kNoseTreatment}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        for (const AssetList& looks : EarCategoryUiManager::Instance->assetLists) {
+            const int expected = looks.inventoryItems == InventoryItems::Tweezer ? 2
+                                 : looks.inventoryItems == InventoryItems::Gel   ? 1
+                                                                                 : 0;
+            const Assets& worn = looks.asset.at(expected);
+            const bool second =
+                looks.inventoryItems == InventoryItems::Tissue || looks.inventoryItems == InventoryItems::Tweezer;
+            for (const Thing& tool : looks.perfab) {
+                EXPECT_EQ(tool->Get<SpriteRenderer>()->sprite, second ? worn.assetSprite_2 : worn.assetSprite_1)
+                    << tool->name;
+            }
+        }
+    }
+}
+
+}  // namespace
