@@ -117,16 +117,18 @@ class Game:
         time.sleep(hold)
         self.display.run("xdotool", "mouseup", "1")
 
-    def replay(self, recording, ready=None):
-        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times count
-        from the start of the game, or, when `ready` is given, the first event waits until it holds: the real game may
-        take longer to come up than the playtest did."""
+    def replay(self, recording, ready=None, until=None):
+        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times
+        count from the start of the game, or, when `ready` is given, the first event waits until it holds: the real
+        game may take longer to come up than the playtest did. With `until`, it stops as soon as that holds."""
         events = [json.loads(line) for line in Path(recording).read_text().splitlines() if line.strip()]
         start = time.monotonic()
         if ready and events:
             wait_for("the game to be ready for the recording", ready, 30)
             start = time.monotonic() - events[0]["t"]
         for event in events:
+            if until and until():
+                return
             time.sleep(max(0.0, start + event["t"] - time.monotonic()))
             command = ["mousemove", *map(str, self.to_display(event["x"], event["y"]))]
             if event["phase"] != "move":

@@ -107,8 +107,9 @@ def replays_what_the_playtest_did(program, output, playtest):
         game = Game(program, display, output / "data", output, seed=1)
         try:
             # The playtest's first move is to decline the daily reward.
-            game.replay(recording, ready=lambda: game.shows(*DAILY_CLAIM_EDGE, MINT))
-            wait_for("the unlock", lambda: game.stored("Bottom_Lips_Selection") == 1, 10)
+            unlocked = lambda: game.stored("Bottom_Lips_Selection") == 1
+            game.replay(recording, ready=lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), until=unlocked)
+            wait_for("the unlock", unlocked, 10)
             game.picture("after-the-replay")
             if not any(name.endswith("Rewarded_Shown") for name in game.events()):
                 raise Failure(f"no rewarded ad was shown: {game.events()}")
