@@ -36,13 +36,16 @@ void Open(Player& player, const Errand& errand) {
 /// Presses Home at a random moment of the level. False if the level was over first.
 bool LeaveHalfWay(Player& player) {
     const double due = Time::RealNow() + player.Between(0, player.Between(10, 120));
-    // Home is pressed half way: once the claim is pressed the level is over, and pressing Home then would only
-    // make the level be played and paid twice.
-    const auto claimed = [&player, from = player.events.size()] {
-        return std::any_of(player.events.begin() + static_cast<std::ptrdiff_t>(from), player.events.end(),
-                           [](const std::string& event) { return event.find("Claim") != std::string::npos; });
+    // Home is pressed half way. Once the level's end has shown (its camera button, the finish panel or the coins
+    // flying) the level is over: Home then would only have it played, and paid, a second time.
+    auto ended = std::make_shared<bool>(false);
+    player.interruption = [due, ended] {
+        for (const char* end : {"Camera Button", "Finish Panel", "Reward"}) {
+            const Handle<GameObject> shown = FindObject(end);
+            *ended = *ended || (shown && shown->IsActive());
+        }
+        return Time::RealNow() >= due && !*ended && CanGoHome();
     };
-    player.interruption = [due, claimed] { return Time::RealNow() >= due && !claimed() && CanGoHome(); };
     try {
         PlayToClaim(player);
         player.interruption = nullptr;
