@@ -29,6 +29,7 @@ endforeach()
 # The real game in a real window on a display of its own, and how it fails without one.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
+        ReplaysLevelOneToTheClaimAndKeepsTheCoins
         WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
         WithoutOpenGlEs3SaysSoAndFails)
     add_test(NAME window.${case}

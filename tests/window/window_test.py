@@ -119,6 +119,41 @@ def replays_what_the_playtest_did(program, output, playtest):
         display.close()
 
 
+def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest):
+    # The playtest plays level 1 to its claim; the real game, clicked the same way in real time, must pay the same
+    # coins and still hold them after a restart. The playtest plays at the pace that software drawing gives the real
+    # window, so that a rub that takes so many frames there takes as many here.
+    recording = output / "level-1.jsonl"
+    lines = record_play(playtest, ["--level", "1", "--fps", "15"], recording)
+    if not lines or not lines[0]["finished"]:
+        raise Failure(f"the playtest did not finish level 1: {lines}")
+    pay = lines[0]["coins"]
+    display = Display()
+    try:
+        data = output / "data"
+        game = Game(program, display, data, output, seed=1)
+        try:
+            paid = lambda: game.stored("Coins") == pay
+            game.replay(recording, ready=lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), until=paid)
+            wait_for(f"the claim of {pay} coins", paid, 15)
+            game.picture("level-1-claimed")
+            if game.quit() != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+        finally:
+            game.kill()
+
+        game = Game(program, display, data, output)
+        try:
+            wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+            game.picture("map-after-the-restart")
+            if game.stored("Coins") != pay:
+                raise Failure(f"the coins after the restart are {game.stored('Coins')}, not {pay}")
+        finally:
+            game.kill()
+    finally:
+        display.close()
+
+
 def fails_in_one_line(command, env, what):
     result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=30,
                             cwd=tempfile.gettempdir())
@@ -158,6 +193,7 @@ CASES = {
     "StartsShowsTheMapAndTakesAClick": starts_shows_the_map_and_takes_a_click,
     "PlaysOnWhateverItsDataFolderHolds": plays_on_whatever_its_data_folder_holds,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
+    "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,
