@@ -41,14 +41,15 @@ GameObject& AddMachine(GameObject& picture, std::vector<Obj> holes) {
     GameObject& machine = picture.AddChild("Ear Machine", kMachineRest).SetLocalScale(kMachineScale).SetActive(false);
     const Sprite gun = Art("machines/ear_gun");
     machine.Add<SpriteRenderer>(gun, Layer::kMachine);
-    machine.Add<BoxCollider>(gun.Size(), gun.Bounds().Centre());
+    AddFingerBox(machine, gun, kMachineScale);
     machine.Add<Body>();
     machine.AddChild("Hint");
-    GameObject& needle = machine.AddChild("Needle", {0.3, 0.16});
+    // Drawn in register with the gun, inside it; it shoots out of the nozzle and back.
+    GameObject& needle = machine.AddChild("Needle");
     needle.Add<SpriteRenderer>(Art("machines/ear_plunger"), Layer::kMachine - 1);
     AddTapIndicator(machine, {0.37, 0.7});
     machine.Add<Animator>().AddState("Idle").AddState(
-        "EarMachineAnimation", Clip(0.5f).Shift(needle, {{0, {}}, {0.15f, {-0.7, 0}}, {0.5f, {}}}));
+        "EarMachineAnimation", Clip(0.5f).Shift(needle, {{0, {}}, {0.12f, {-0.3, 0}}, {0.5f, {}}}));
     machine.Add<Drag>();
     GuideTo(machine, std::move(holes), 3);
     return machine;

@@ -111,6 +111,13 @@ namespace decoration {
 
 Sprite Art(std::string_view name) { return Sprite(fmt::format("gameplay/{}", name)); }
 
+BoxCollider& AddFingerBox(GameObject& object, const Sprite& picture, float scale) {
+    constexpr float kFinger = 0.8f;
+    const Vec2 size = picture.Size();
+    const Vec2 box{std::max(size.x, kFinger / scale), std::max(size.y, kFinger / scale)};
+    return object.Add<BoxCollider>(box, picture.Bounds().Centre());
+}
+
 Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::Tone tone, Vec2 at, Action<> click,
                       bool pulsing) {
     Button& button = kit::AddPictureButton(bar, std::move(name), kit::Toned("kit/ui/key", tone), at, std::move(click));
