@@ -28,10 +28,12 @@ endforeach()
 
 # The real game in a real window on a display of its own, and how it fails without one.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
+foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
+        WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
         WithoutOpenGlEs3SaysSoAndFails)
     add_test(NAME window.${case}
              COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}
-                     ${CMAKE_BINARY_DIR}/window/${case})
+                     ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
     set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 ENVIRONMENT "${test_environment}")
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/playthrough/playthrough.cmake)

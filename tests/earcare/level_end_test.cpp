@@ -5,17 +5,18 @@ namespace {
 
 using namespace playtest;
 
-TEST_F(Salon, ClaimPaysWhatTheEarringsEarnedAndLoadsTheNextSlot) {
-    Open(1);
+TEST_F(Salon, ClaimPaysWhatTheEarringsEarnedAndTheLastSlotLeadsToTheFirst) {
+    Open(25);
     PlayModules();
     PhotoAndClaim(player);
     EXPECT_EQ(TrelvicNew::UiManager::Instance->coinText->text, "80");
-    player.WaitUntil("the next level", [] { return LevelData::CurrentLevelNumber == 1; });
+    player.WaitUntil("the next level", [] { return LevelData::CurrentLevelNumber == 0; });
     player.WaitForScene(SceneNames::kEarCare);
     EXPECT_EQ(CoinManager::GetCoins(), 80);
     EXPECT_EQ(CoinManager::CurrentCoins, 0);
-    EXPECT_EQ(Store::GetInt(LevelData::TrelvicLevelPrefName), 18);
-    EXPECT_EQ(TimesSent("L_1_Claim_Pressed"), 1);
+    EXPECT_EQ(Store::GetInt(LevelData::TrelvicLevelPrefName), 0);
+    EXPECT_EQ(Store::GetInt(LevelData::LevelPrefName), 25);
+    EXPECT_EQ(TimesSent("L_25_Claim_Pressed"), 1);
 }
 
 TEST_F(Salon, ClaimTwiceUnderTheRemoteListPaysTwiceEightyAndTheFlagLeadsToTheMap) {
@@ -32,7 +33,7 @@ TEST_F(Salon, ClaimTwiceUnderTheRemoteListPaysTwiceEightyAndTheFlagLeadsToTheMap
     EXPECT_EQ(TimesSent("L_2_Claim_Pressed"), 0);
 }
 
-TEST_F(Salon, HomeLeavesThePendingCoinsUnpaidAndTellsHowFarThePlayerGot) {
+TEST_F(Salon, HomeEmptiesThePurseUnpaidAndTellsHowFarThePlayerGot) {
     Open(1);
     PlayUntil([] { return CoinManager::CurrentCoins > 0 && CanGoHome(); });
     const int pending = CoinManager::CurrentCoins, reached = Counter();
@@ -42,8 +43,15 @@ TEST_F(Salon, HomeLeavesThePendingCoinsUnpaidAndTellsHowFarThePlayerGot) {
     player.WaitUntil("the map", IsOnMap);
     EXPECT_NEAR(Time::Now() - pressed, 3, 0.2);
     EXPECT_EQ(CoinManager::GetCoins(), 0);
-    EXPECT_EQ(CoinManager::CurrentCoins, pending);
+    EXPECT_EQ(CoinManager::CurrentCoins, 0);
     EXPECT_EQ(TimesSent(fmt::format("L_1_Activity_{}_Home_Pressed", reached)), 1);
+
+    // Played again, the level pays what it earns that time, and nothing of the visit left half way.
+    Open(1);
+    PlayModules();
+    PhotoAndClaim(player);
+    player.WaitForScene(SceneNames::kEarCare);
+    EXPECT_EQ(CoinManager::GetCoins(), 80);
 }
 
 TEST_F(Salon, OneLevelEndTakesOnePhotoWhileTheEarIsStillThere) {

@@ -158,6 +158,7 @@ TEST_F(Menus, TheSwitchesSilenceMusicAndEveryEffectUntilTheNextLaunch) {
     player.Tap("Sound On");
     player.Restart();
     BootToMap(player);
+    player.Tap("Settings Button");
     EXPECT_THAT(Audio::Audible(), Contains("effects/button_click"));
 }
 

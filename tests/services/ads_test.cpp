@@ -93,6 +93,45 @@ TEST_F(Ads, OnEitherNetworkAnAdWatchedToTheEndGrantsOnceAndOneClosedEarlyGrantsN
     }
 }
 
+/// The real device, but for its connection, which the test switches.
+class SwitchedConnection : public platform::Device {
+public:
+    explicit SwitchedConnection(std::shared_ptr<platform::Device> real) : _real(std::move(real)) {}
+
+    bool IsNetworkReachable() const override { return online; }
+    bool IsPortrait() const override { return _real->IsPortrait(); }
+    std::string ApplicationId() const override { return _real->ApplicationId(); }
+    bool IsAppInstalled(const std::string& appId) const override { return _real->IsAppInstalled(appId); }
+    void OpenLink(const std::string& address) override { _real->OpenLink(address); }
+
+    bool online = false;
+
+private:
+    std::shared_ptr<platform::Device> _real;
+};
+
+TEST_F(Ads, ALevelThatNeedsTheInternetSaysSoASecondInAndUntilTheConnectionIsBack) {
+    const auto offline = [](const Handle<GameObject>& panel) { return panel && panel->IsActive(); };
+    for (const bool required : {false, true}) {
+        SCOPED_TRACE(required ? "required" : "not required");
+        Player& p = Start({}, Json::object({{"internetConnectivity", required}}));
+        const auto device = std::make_shared<SwitchedConnection>(Platform().device);
+        Platform().device = device;
+        BootToMap(p);
+        OpenLevel(p, 1);
+        const Handle<GameObject> panel = FindObject("No internet");
+        p.Wait(0.8f);
+        EXPECT_FALSE(offline(panel));
+        p.Wait(0.4f);
+        EXPECT_EQ(offline(FindObject("No internet")), required);
+
+        device->online = true;
+        p.Wait(0.1f);
+        EXPECT_FALSE(offline(FindObject("No internet")));
+        player.reset();
+    }
+}
+
 /// A first network whose listed units fail to load.
 class FailingDirectNetwork : public platform::DirectAdNetwork {
 public:

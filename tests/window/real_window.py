@@ -34,12 +34,14 @@ def wait_for(what, condition, seconds):
 
 
 class Display:
-    """A virtual X display of its own, on the first free number."""
+    """A virtual X display of its own, on the first free number. It does not reset when its last client leaves, so
+    that a game can be started again on it at once."""
 
     def __init__(self, width=1280, height=1024):
         read, write = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as answer:
@@ -58,10 +60,19 @@ class Display:
         self.server.wait(10)
 
 
+def record_play(playtest, what, recording, seed=1):
+    """Lets the playtest play `what` (such as ["--level", "1"]) and keep its pointer events, for `Game.replay`.
+    Returns the playtest's JSON lines; it may have stopped short, and the recording goes as far as it got."""
+    with tempfile.TemporaryDirectory() as data:
+        result = subprocess.run([str(playtest), *what, "--seed", str(seed), "--data-dir", data, "--record",
+                                 str(recording)], capture_output=True, text=True, timeout=600)
+    return [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
+
+
 class Game:
     """`build/pamper` with its own data folder, started from a working directory that is not the project's."""
 
-    def __init__(self, program, display, data_folder, output_folder, extra_env=None):
+    def __init__(self, program, display, data_folder, output_folder, extra_env=None, seed=None):
         self.display = display
         self.data_folder = Path(data_folder)
         self.output_folder = Path(output_folder)
@@ -69,7 +80,8 @@ class Game:
         env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
         env.pop("WAYLAND_DISPLAY", None)
         with open(self.log_path, "ab") as log:
-            self.process = subprocess.Popen([str(program), "--data-dir", str(self.data_folder)], env=env,
+            command = [str(program), "--data-dir", str(self.data_folder)] + (["--seed", str(seed)] if seed else [])
+            self.process = subprocess.Popen(command, env=env,
                                             cwd=tempfile.gettempdir(), stdout=log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game's window", self._find_window, 20)
 
@@ -105,11 +117,18 @@ class Game:
         time.sleep(hold)
         self.display.run("xdotool", "mouseup", "1")
 
-    def replay(self, recording):
-        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace."""
+    def replay(self, recording, ready=None, until=None):
+        """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times
+        count from the start of the game, or, when `ready` is given, the first event waits until it holds: the real
+        game may take longer to come up than the playtest did. With `until`, it stops as soon as that holds."""
         events = [json.loads(line) for line in Path(recording).read_text().splitlines() if line.strip()]
-        start = time.monotonic() - (events[0]["t"] if events else 0)
+        start = time.monotonic()
+        if ready and events:
+            wait_for("the game to be ready for the recording", ready, 30)
+            start = time.monotonic() - events[0]["t"]
         for event in events:
+            if until and until():
+                return
             time.sleep(max(0.0, start + event["t"] - time.monotonic()))
             command = ["mousemove", *map(str, self.to_display(event["x"], event["y"]))]
             if event["phase"] != "move":

@@ -1,6 +1,6 @@
 """The game as a player starts it: build/pamper in a real window, clicked by a real mouse.
 
-    window_test.py PROGRAM CASE OUTPUT_FOLDER
+    window_test.py PROGRAM CASE OUTPUT_FOLDER [PLAYTEST]
 
 Each case is one test of ctest. Pictures and the game's log stay in the output folder.
 """
@@ -12,7 +12,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from real_window import Display, Failure, Game, wait_for
+from real_window import Display, Failure, Game, record_play, wait_for
 
 # Where the buttons stand on the game's 720x1280 screen, from its top left.
 DAILY_CLAIM = (360, 990)
@@ -97,6 +97,28 @@ def plays_on_whatever_its_data_folder_holds(program, output):
         display.close()
 
 
+def replays_what_the_playtest_did(program, output, playtest):
+    # The playtest unlocks the bottom lips with an ad on its way to their level; the real game, given the same seed and
+    # the same pointer events in real time, must end up with the same unlock.
+    recording = output / "bottom-lips.jsonl"
+    record_play(playtest, ["--category", "bottom-lips"], recording)
+    display = Display()
+    try:
+        game = Game(program, display, output / "data", output, seed=1)
+        try:
+            # The playtest's first move is to decline the daily reward.
+            unlocked = lambda: game.stored("Bottom_Lips_Selection") == 1
+            game.replay(recording, ready=lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), until=unlocked)
+            wait_for("the unlock", unlocked, 10)
+            game.picture("after-the-replay")
+            if not any(name.endswith("Rewarded_Shown") for name in game.events()):
+                raise Failure(f"no rewarded ad was shown: {game.events()}")
+        finally:
+            game.kill()
+    finally:
+        display.close()
+
+
 def fails_in_one_line(command, env, what):
     result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=30,
                             cwd=tempfile.gettempdir())
@@ -135,6 +157,7 @@ def without_open_gl_es_3_says_so_and_fails(program, output):
 CASES = {
     "StartsShowsTheMapAndTakesAClick": starts_shows_the_map_and_takes_a_click,
     "PlaysOnWhateverItsDataFolderHolds": plays_on_whatever_its_data_folder_holds,
+    "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,
@@ -142,10 +165,11 @@ CASES = {
 
 if __name__ == "__main__":
     program, case, output = Path(sys.argv[1]).resolve(), sys.argv[2], Path(sys.argv[3]).resolve()
+    playtest = [Path(sys.argv[4]).resolve()] if case.startswith("Replays") else []
     shutil.rmtree(output, ignore_errors=True)
     output.mkdir(parents=True)
     try:
-        CASES[case](program, output)
+        CASES[case](program, output, *playtest)
     except Failure as failure:
         print(f"{case}: {failure} (pictures and log in {output})")
         sys.exit(1)

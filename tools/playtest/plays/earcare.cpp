@@ -50,6 +50,10 @@ bool AnswerSqueeze(Player& player) {
     if (!hint) return false;
     player.Wait(player.options.sloppy ? player.Between(0.1f, 1.5f) : 0.3f);
     player.TapAt(OnScreen(hint->Position().xy()));
+    if (!player.options.shots.empty()) {
+        player.Wait(1.2f);
+        player.Shot("squeezing");
+    }
     return true;
 }
 
@@ -59,7 +63,9 @@ bool AwaitTool(Player& player, const Handle<ToolController>& tool, const Conditi
         if (finished()) return false;
         if (tool && tool->isDragEnable && tool->gameObject().IsActive()) return true;
         if (AnswerSqueeze(player)) continue;
-        if (Time::RealNow() >= end) throw Stall(fmt::format("{} never came to hand", tool->gameObject().Describe()));
+        if (Time::RealNow() >= end) {
+            throw Stall(fmt::format("{} never came to hand", tool ? tool->gameObject().Describe() : "a tool"));
+        }
         player.Frame();
     }
 }
@@ -115,8 +121,9 @@ void WorkWith(Player& player, Handle<ToolController> tool, const Condition& fini
         // Such a tool works on the target by itself, and is given back.
         if (takesOver) player.Release();
         if (!sweeps && !player.options.shots.empty()) {
+            const std::string name = tool->gameObject().Parent()->name;
             player.Wait(takesOver ? 1.2f : 0);
-            player.Shot(tool->gameObject().Parent()->name + " at work");
+            player.Shot(name + " at work");
         }
         if (!sweeps && !player.IsDown()) player.Fidget();
     }
@@ -204,8 +211,11 @@ void WaxTheCanal(Player& player, Handle<WaxingInsideEarController> brush, const 
 void PlayEarCareModule(Player& player, GameObject& root) {
     const Handle<GameObject> module = root;
     const Condition over = [module] { return HandedBack(module); };
+    const std::string name = module->name;
     player.Wait(0.2f);
-    player.Step(module->name);
+    player.Step(name);
+    // A module that the remote flags skip is gone by now.
+    if (!module) return;
     if (module->GetInChildren<EarRingController>()) return PlayEarrings(player);
     if (module->GetInChildren<TattooController>()) return PlayTattoo(player);
     if (module->GetInChildren<PimplePinchController>()) return SqueezeEach(player, over);

@@ -53,21 +53,25 @@ Thing HandleOf(const Thing& tool) {
 /// The play of one scene, which reads the scene through its controller.
 class Treatment {
 public:
-    Treatment(Player& player, std::function<Thing(std::string_view)> lookUp)
-        : player_(player), lookUp_(std::move(lookUp)), load_(Scenes::LoadCount()) {}
+    Treatment(Player& player, const treatment::TreatmentManager& game)
+        : player_(player), game_(game), load_(Scenes::LoadCount()) {}
 
     Thing operator[](std::string_view id) const {
-        const Thing found = lookUp_(id);
+        const Thing found = game_.GetRequiredTool(id);
         if (!found) throw Stall(fmt::format("the scene has no \"{}\"", id));
         return found;
     }
 
     bool Left() const { return Scenes::LoadCount() != load_; }
 
-    /// A moment to see what has come, and a picture of it.
+    /// A moment to see what has come, and a picture of it. With the sound switched off, only the music may be heard.
     void Look(std::string step) {
         player_.Wait(kReactionSeconds);
         player_.Step(std::move(step));
+        if (!player_.options.soundOff) return;
+        for (const std::string& clip : Audio::Audible()) {
+            if (!clip.starts_with("music/")) throw Stall(fmt::format("\"{}\" is heard with the sound off", clip));
+        }
     }
 
     /// Takes the tool and brings its tip to the target, until the salon takes over: the target or the tool stops
@@ -81,7 +85,8 @@ public:
         if (look) Look(step);
         player_.Fidget();
         const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
-        if (!Ready(tool) || !Live(target)) return;
+        if (player_.Sometimes(0.2f)) Stray(tool, target);
+        if (!Live(tool) || !Live(target)) return player_.Release();
         player_.Use(HandleOf(tool), TipOf(tool), ColliderOf(target), done, rub, 60);
         player_.Release();
         if (rub == 0 && !Left()) {
@@ -102,15 +107,20 @@ public:
             std::ranges::copy_if(targets, std::back_inserter(live), Live);
             return live;
         };
-        player_.WaitUntil(step + ": the tissue to lie ready", [&] { return Ready(tool) && !waiting().empty(); });
+        player_.WaitUntil(step + ": the tool to lie ready", [&] { return Ready(tool) && !waiting().empty(); });
         for (std::vector<Thing> left = waiting(); !left.empty() && !Left(); left = waiting()) {
             Bring(step, tool, player_.InAnyOrder(left).front(), kRub, left.size() == targets.size());
         }
     }
 
-    /// Taps the thing to be squeezed as soon as the squeeze waits for a touch, and until the salon takes it over.
-    void Squeeze(std::string step, Thing spot, const Condition& waiting) {
-        player_.WaitUntil(step, [&] { return waiting() && !Tween::IsTweening(Camera::Main()->gameObject()); });
+    /// Taps the thing to be squeezed as soon as the squeeze waits for a touch at `stage`, unless a finger that was
+    /// still down has squeezed it already.
+    void Squeeze(std::string step, Thing spot, const treatment::SqueezeStages& squeeze, int stage) {
+        const auto waiting = [&] { return squeeze.IsLive() && squeeze.touchDetection && squeeze.counter == stage; };
+        player_.WaitUntil(step, [&] {
+            return squeeze.counter > stage || (waiting() && !Tween::IsTweening(Camera::Main()->gameObject()));
+        });
+        if (squeeze.counter > stage) return;
         Look(step);
         player_.TapAt(OnScreen(spot->Position().xy()));
         player_.WaitUntil(step + " to begin", [&] { return !waiting(); });
@@ -148,8 +158,24 @@ public:
     static constexpr float kRub = 0.35f, kWatchSeconds = 1, kReactionSeconds = 0.4f;
 
 private:
+    /// A child may first try the tool on something else that catches the eye, which is to take no notice.
+    void Stray(const Thing& tool, const Thing& target) {
+        std::vector<Thing> others;
+        for (const treatment::ToolsObjectsData& entry : game_.toolsObjectsData) {
+            const Thing other = entry.tool;
+            if (other && other != tool && other != target && other->IsActive() && other->Get<SpriteRenderer>() &&
+                Screen::kRect.Contains(OnScreen(other->Position().xy()))) {
+                others.push_back(other);
+            }
+        }
+        if (others.empty() || !player_.TryPress(HandleOf(tool), 3)) return;
+        const Thing other = player_.InAnyOrder(others).front();
+        player_.Steer(
+            TipOf(tool), PlaceOf(other), [&] { return Left() || !Live(tool); }, 0, player_.Between(0.3f, 1.5f));
+    }
+
     Player& player_;
-    std::function<Thing(std::string_view)> lookUp_;
+    const treatment::TreatmentManager& game_;
     int load_;
 };
 
@@ -169,12 +195,9 @@ void CheckReports(const Player& player, std::size_t from, int steps) {
 Ending PlayEar(Player& player) {
     using namespace treatment;
     const std::size_t events = player.events.size();
-    Treatment ear(player, [](std::string_view id) { return EarCategoryGameManager::Instance->GetRequiredTool(id); });
+    Treatment ear(player, *EarCategoryGameManager::Instance);
     const EarCategoryGameManager& game = *EarCategoryGameManager::Instance;
-    const auto squeezing = [] {
-        const MultiTouchDetection& squeeze = *MultiTouchDetection::Instance;
-        return squeeze.IsLive() && squeeze.touchDetection;
-    };
+    const MultiTouchDetection& squeeze = *MultiTouchDetection::Instance;
 
     ear.Tap("ear bud box", "Ear Bud Box");
     ear.Bring("ear bud", ear["Ear Bud"], game.earBudIKColliders[1], Treatment::kRub);
@@ -204,9 +227,9 @@ Ending PlayEar(Player& player) {
         {"Pimple-3 Layer-1", 1, {"Pimple-3 Pus-1"}},
         {"Pimple-4 Layer-2", 3, {"Pimple-4 Pus-1", "Pimple-4 Pus-2", "Pimple-4 Pus-3"}},
     };
-    for (int number = 1; const Pimple& pimple : pimples) {
-        for (int squeeze = 0; squeeze < pimple.squeezes; ++squeeze) {
-            ear.Squeeze(fmt::format("pimple {} squeeze {}", number, squeeze + 1), ear[pimple.spot], squeezing);
+    for (int number = 1, stage = 0; const Pimple& pimple : pimples) {
+        for (int time = 1; time <= pimple.squeezes; ++time) {
+            ear.Squeeze(fmt::format("pimple {} squeeze {}", number, time), ear[pimple.spot], squeeze, stage++);
         }
         std::vector<Thing> pus;
         for (const char* id : pimple.pus) pus.push_back(ear[id]);
@@ -232,7 +255,8 @@ Ending PlayEar(Player& player) {
     for (int number = 1; number <= 2; ++number) {
         const std::string pimple = fmt::format("Extra-Pimple-{}", number);
         ear.Bring(fmt::format("needle {}", number), "Pimple Removal Tool", pimple);
-        ear.Squeeze(fmt::format("extra pimple {} squeeze", number), ear[pimple], squeezing);
+        ear.Squeeze(fmt::format("extra pimple {} squeeze", number), ear[pimple], squeeze,
+                    MultiTouchDetection::kFirstExtraPimple + number - 1);
         ear.Wipe(fmt::format("extra pimple {} wiped", number), "Tissue Box", {ear[pimple + "-Pus"]});
     }
 
@@ -259,12 +283,8 @@ Ending PlayEar(Player& player) {
 Ending PlayNose(Player& player) {
     using namespace treatment;
     const std::size_t events = player.events.size();
-    Treatment nose(player, [](std::string_view id) { return NoseCategoryGameManager::Instance->GetRequiredTool(id); });
-    const auto squeezing = [] {
-        const NoseCategoryMultiTouchDetection& squeeze =
-            *NoseCategoryGameManager::Instance->noseCategoryMultiTouchDetection;
-        return squeeze.IsLive() && squeeze.touchDetection;
-    };
+    Treatment nose(player, *NoseCategoryGameManager::Instance);
+    const SqueezeStages& squeeze = *NoseCategoryGameManager::Instance->noseCategoryMultiTouchDetection;
 
     nose.Bring("blackhead", "Spa Pimple Tool", "Black Head Pimple");
     nose.Bring("blackhead on the tray", "Spa Pimple Tool", "Tray");
@@ -286,14 +306,14 @@ Ending PlayNose(Player& player) {
     }
     nose.Bring("pus", "Tweezer", "Dirty Layer 1");
     nose.Bring("pus on the tray", "Tweezer", "Tray");
-    nose.Squeeze("squeeze", nose["Bones Pimple"], squeezing);
+    nose.Squeeze("squeeze", nose["Bones Pimple"], squeeze, 0);
     nose.Wipe("pus wiped", "Tissue", {nose["Dirty Layer 2"]});
     nose.Next("second checkpoint");
 
     for (int number = 1; number <= 3; ++number) {
         const Thing pimple = nose[fmt::format("SPA Pimple-{}", number)];
         nose.Bring(fmt::format("spa pimple {} needle", number), nose["Pimple Removal"], pimple);
-        nose.Squeeze(fmt::format("spa pimple {} squeeze", number), pimple, squeezing);
+        nose.Squeeze(fmt::format("spa pimple {} squeeze", number), pimple, squeeze, number);
         nose.Wipe(fmt::format("spa pimple {} wiped", number), "Tissue", {pimple});
     }
     nose.Next("third checkpoint");
