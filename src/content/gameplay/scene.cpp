@@ -87,7 +87,7 @@ kit::PhotoFrame FrameOf(int setUp) {
 void BuildDecorationScene() {
     Camera& camera = kit::AddMainCamera(kViewSize);
     auto& ui = CreateObject("Ui").Add<UiManager>();
-    GameObject& hud = kit::AddHud(ui);
+    kit::AddHud(ui);
     kit::AddLevelEnd(ui, FrameOf(CurrentSetUp()));
     auto& game = CreateObject("Game").Add<GameManager>();
     game.tempObj = CreateObject("Ear Place");
@@ -95,7 +95,7 @@ void BuildDecorationScene() {
     GameObject& bars = kit::AddOverlay("Decoration Bars", 50);
     GameObject& panels = kit::AddOverlay("Decoration Panels", 60);
     MinimumDemo& photos = AddPhotoPanel(panels, camera);
-    const DecorationScene scene{camera, game, ui, hud, bars, panels, SpriteTable(), photos};
+    const DecorationScene scene{camera, game, ui, bars, panels, SpriteTable(), photos};
     ui.levelCompleteParticleSystem = AddCelebration();
 
     BuildEar(scene);

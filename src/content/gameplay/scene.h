@@ -35,8 +35,6 @@ struct DecorationScene {
     Camera& camera;
     gameplay::GameManager& game;
     gameplay::UiManager& ui;
-    /// The HUD's canvas, which lies over everything of the scene's own.
-    GameObject& hud;
     /// The canvas of the button bars, and over it the selection panels.
     GameObject& bars;
     GameObject& panels;
