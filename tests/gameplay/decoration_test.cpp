@@ -1,6 +1,8 @@
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
+#include "gameplay/drag_drop_2d.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/leg/leg_cleaning_manager.h"
 #include "gameplay/tattoo/colouring.h"
 #include "gameplay/ui_manager.h"
 #include "playtest/plays.h"
@@ -258,6 +260,26 @@ TEST_F(Decoration, TheLegTattooIsKeptOnTheLegWhereverItIsDragged) {
         EXPECT_NEAR(at.x, c.x.value_or(at.x), 0.001f) << c.screen.x << ", " << c.screen.y;
         EXPECT_NEAR(at.y, c.y.value_or(at.y), 0.001f) << c.screen.x << ", " << c.screen.y;
     }
+}
+
+TEST_F(Decoration, AStrokeThatLeavesTheLegAndComesBackDrawsTwoLinesAndTheToolGoesBackToRest) {
+    BootToMap(player);
+    Open(kLeg);
+    player.Tap("Cleaning Step 1");
+    const Handle<GameObject> group = LegCleaningManager::instance->hairMachineParent;
+    const Handle<GameObject> brush = group->Child(0);
+    player.WaitUntil("the brush", [&] { return brush->IsActive() && !Tween::IsTweening(group); });
+    player.Wait(0.5f);
+
+    player.Press(brush);
+    for (const Vec2 point : {Vec2(300, 800), Vec2(250, 700), Vec2(715, 700), Vec2(715, 800), Vec2(300, 900)}) {
+        player.MoveTo(point, 500);
+    }
+    player.Release();
+    const Handle<GameObject> strokes = group->Find("Strokes");
+    ASSERT_EQ(strokes->ChildCount(), 2);
+    for (const GameObject* line : strokes->Children()) EXPECT_GE(line->Get<Stroke>()->Points().size(), 2u);
+    EXPECT_LT(Distance(brush->LocalPosition(), DragDrop2D::kRest), 0.001f);
 }
 
 }  // namespace
