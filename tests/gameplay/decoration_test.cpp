@@ -1,6 +1,8 @@
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
+#include "gameplay/drag_drop_2d.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/leg/leg_cleaning_manager.h"
 #include "gameplay/tattoo/colouring.h"
 #include "gameplay/ui_manager.h"
 #include "playtest/plays.h"
@@ -217,6 +219,67 @@ TEST_F(Decoration, TheCleanLegTakesEveryAnkletAndEveryTattoo) {
     Open(kLeg);
     CleanLeg(player);
     for (int item = 1; item < std::ssize(Table().payalsLegImages); ++item) anklet(item);
+}
+
+TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    PutOnTattoo(player, TattooPlace::Ear, 3);
+    PickItem(player, Ui().EarCategoryButtons.at(2), Ui().NeckTatoSelectionPanel, 3);
+    const Handle<GameObject> neck = Ui().NeckTatoObject;
+    player.WaitUntil("the size buttons", [] { return Shown("Smaller"); });
+    const float start = neck->LocalScale().x;
+    player.Tap("Smaller");
+    EXPECT_NEAR(neck->LocalScale().x, start - 0.1f, 0.001f);
+    player.Tap("Larger");
+    player.Tap("Larger");
+    EXPECT_NEAR(neck->LocalScale().x, start + 0.1f, 0.001f);
+}
+
+TEST_F(Decoration, TheLegTattooIsKeptOnTheLegWhereverItIsDragged) {
+    struct Case {
+        Vec2 screen;
+        std::optional<float> x, y;
+    };
+    BootToMap(player);
+    Open(kLeg);
+    CleanLeg(player);
+    PickItem(player, Ui().LegCategoryButtons.at(0), Ui().LegTatoSelectionPanel, 0);
+    const Handle<GameObject> tattoo = Ui().LegTatoObject;
+    player.Wait(0.5f);
+    for (const Case& c : {Case{{700, 700}, -0.11f, {}},
+                          {{20, 700}, -1.18f, {}},
+                          {{300, 30}, {}, -2.02f},
+                          {{300, 1250}, {}, 4.0f},
+                          {{300, 800}, {}, 1.25f}}) {
+        player.Press(tattoo);
+        player.MoveTo(c.screen, 600);
+        player.Release();
+        const Vec3 at = tattoo->Position();
+        EXPECT_NEAR(at.x, c.x.value_or(at.x), 0.001f) << c.screen.x << ", " << c.screen.y;
+        EXPECT_NEAR(at.y, c.y.value_or(at.y), 0.001f) << c.screen.x << ", " << c.screen.y;
+    }
+}
+
+TEST_F(Decoration, AStrokeThatLeavesTheLegAndComesBackDrawsTwoLinesAndTheToolGoesBackToRest) {
+    BootToMap(player);
+    Open(kLeg);
+    player.Tap("Cleaning Step 1");
+    const Handle<GameObject> group = LegCleaningManager::instance->hairMachineParent;
+    const Handle<GameObject> brush = group->Child(0);
+    player.WaitUntil("the brush", [&] { return brush->IsActive() && !Tween::IsTweening(group); });
+    player.Wait(0.5f);
+
+    player.Press(brush);
+    for (const Vec2 point : {Vec2(300, 800), Vec2(250, 700), Vec2(715, 700), Vec2(715, 800), Vec2(300, 900)}) {
+        player.MoveTo(point, 500);
+    }
+    player.Release();
+    const Handle<GameObject> strokes = group->Find("Strokes");
+    ASSERT_EQ(strokes->ChildCount(), 2);
+    for (const GameObject* line : strokes->Children()) EXPECT_GE(line->Get<Stroke>()->Points().size(), 2u);
+    EXPECT_LT(Distance(brush->LocalPosition(), DragDrop2D::kRest), 0.001f);
 }
 
 }  // namespace

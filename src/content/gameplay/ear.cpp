@@ -11,6 +11,8 @@ using namespace gameplay;
 /// Where the machine can pierce, on the picture. Hole 0, the lobe, comes first.
 constexpr std::array<Vec2, 7> kHoles{
     {{-0.3, -0.8}, {0.17, -0.56}, {1.26, 0.83}, {1.5, 1.8}, {1.26, 2.77}, {0.29, 3.42}, {-0.72, 2.86}}};
+/// The earring styles that are rings through the skin.
+constexpr std::array kHoops{2, 10};
 constexpr float kMachineScale = 0.7f;
 /// The gun's nozzle from its pivot, at its scale.
 constexpr Vec2 kNozzle = Vec2(-150, 20) / 128 * kMachineScale;
@@ -41,14 +43,15 @@ GameObject& AddMachine(GameObject& picture, std::vector<Obj> holes) {
     GameObject& machine = picture.AddChild("Ear Machine", kMachineRest).SetLocalScale(kMachineScale).SetActive(false);
     const Sprite gun = Art("machines/ear_gun");
     machine.Add<SpriteRenderer>(gun, Layer::kMachine);
-    machine.Add<BoxCollider>(gun.Size(), gun.Bounds().Centre());
+    AddFingerBox(machine, gun, kMachineScale);
     machine.Add<Body>();
     machine.AddChild("Hint");
-    GameObject& needle = machine.AddChild("Needle", {0.3, 0.16});
+    // Drawn in register with the gun, inside it; it shoots out of the nozzle and back.
+    GameObject& needle = machine.AddChild("Needle");
     needle.Add<SpriteRenderer>(Art("machines/ear_plunger"), Layer::kMachine - 1);
     AddTapIndicator(machine, {0.37, 0.7});
     machine.Add<Animator>().AddState("Idle").AddState(
-        "EarMachineAnimation", Clip(0.5f).Shift(needle, {{0, {}}, {0.15f, {-0.7, 0}}, {0.5f, {}}}));
+        "EarMachineAnimation", Clip(0.5f).Shift(needle, {{0, {}}, {0.12f, {-0.3, 0}}, {0.5f, {}}}));
     machine.Add<Drag>();
     GuideTo(machine, std::move(holes), 3);
     return machine;
@@ -67,7 +70,8 @@ void AddEarrings(EarCategory& ear, GameObject& picture) {
         AddTargetRing(target, "Marker", {}, 0.55f);
         ear.EarRingsColliders.push_back(target);
 
-        // One pose for every style: the hook in the hole, and the mask out of the way of studs and drops alike.
+        // The hook in the hole. A hoop goes in at the front and round behind the skin, so the mask hides the upper
+        // half of one side of it; for studs and drops it waits out of the way.
         EarRingPositionData poses;
         const auto styles = ear.sprites->GameSpriteData.EarRingSprites.size();
         poses.earRingPosition.assign(styles, Vec3(kHoles[number]));
@@ -75,6 +79,10 @@ void AddEarrings(EarCategory& ear, GameObject& picture) {
         poses.maskPosition.assign(styles, Vec3(0, 4));
         poses.maskRotation.assign(styles, Vec3());
         poses.maskScale.assign(styles, Vec3::All(0.01f));
+        for (const int hoop : kHoops) {
+            poses.maskPosition.at(hoop) = {0.15, -0.13};
+            poses.maskScale.at(hoop) = {0.3, 0.36, 1};
+        }
         ear.earRingsData.noseRingPositions.push_back(std::move(poses));
     }
     ear.EarPinDragButton = AddProp(picture, "Ear Pin Drag Button", kEarringRest, {1, 1.3}, Layer::kProp);

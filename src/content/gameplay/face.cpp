@@ -36,10 +36,11 @@ GameObject& AddMachine(GameObject& face, GameObject& centre) {
     GameObject& machine = face.AddChild("Nose Machine", kMachineRest).SetLocalScale(kMachineScale).SetActive(false);
     const Sprite gun = Art("machines/nose_gun");
     machine.Add<SpriteRenderer>(gun, Layer::kMachine);
-    machine.Add<BoxCollider>(gun.Size(), gun.Bounds().Centre());
+    AddFingerBox(machine, gun, kMachineScale);
     machine.Add<Body>();
     GameObject& hint = machine.AddChild("Hint");
-    GameObject& plunger = machine.AddChild("Plunger", {0.3, -0.1});
+    // Drawn in register with the gun, inside it; it shoots out of the nozzle and back.
+    GameObject& plunger = machine.AddChild("Plunger");
     plunger.Add<SpriteRenderer>(Art("machines/nose_plunger"), Layer::kMachine - 1);
     machine.AddChild("Spare");
     AddTapIndicator(machine, {0.6, 0.9});
@@ -47,7 +48,7 @@ GameObject& AddMachine(GameObject& face, GameObject& centre) {
     needle.Add<CircleCollider>(0.25f);
     needle.Add<MachineCollisionDetection>();
     machine.Add<Animator>().AddState("Idle").AddState(
-        "NoseMachineAnimation", Clip(0.5f).Shift(plunger, {{0, {}}, {0.15f, {-0.35, 0.25}}, {0.5f, {}}}));
+        "NoseMachineAnimation", Clip(0.5f).Shift(plunger, {{0, {}}, {0.12f, {-0.25, 0.16}}, {0.5f, {}}}));
     machine.Add<Drag>();
     kit::AddDragHint(hint, "Glove", {}, centre).SetActive(true);
     return machine;

@@ -71,7 +71,7 @@ MaskingTool AddMaskingTool(GameObject& parent, const char* kind, Sprite sprite, 
     if (!slidesItself) rest.x = kOffStage;
     GameObject& tool = group.AddChild(std::string(kind) + " Tool", rest).SetLocalScale(scale);
     tool.Add<SpriteRenderer>(sprite, Layer::kMachine);
-    tool.Add<BoxCollider>(sprite.Size(), sprite.Bounds().Centre());
+    AddFingerBox(tool, sprite, scale);
     tool.Add<Body>();
 
     GameObject& hints = tool.AddChild("Hints");
@@ -167,7 +167,7 @@ void AddPimples(LegCleaningManager& leg, GameObject& root) {
     GameObject& pen = holder.AddChild("Pipple Machine", {kOffStage, 0}).SetLocalAngle(-24.317f).SetActive(false);
     const Sprite look = Art("machines/pimple_pen");
     pen.SetLocalScale(0.6f).Add<SpriteRenderer>(look, Layer::kMachine).flipX = true;
-    pen.Add<BoxCollider>(look.Size(), look.Bounds().Centre());
+    AddFingerBox(pen, look, 0.6f);
     pen.Add<Body>();
     GameObject& hint = pen.AddChild("Hint");
     pen.Add<Drag>();

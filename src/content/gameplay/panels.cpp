@@ -11,7 +11,7 @@ constexpr int kColumns = 6;
 constexpr float kCell = 108;
 constexpr Vec2 kCardSize{100, 100};
 
-struct PanelSpec {
+struct ItemPanel {
     std::string name, title;
     /// The picture on each card.
     std::vector<Sprite> items;
@@ -21,28 +21,28 @@ struct PanelSpec {
     std::vector<Obj>& lockable;
 };
 
-void AddPanel(const DecorationScene& scene, PanelSpec spec) {
+void AddPanel(const DecorationScene& scene, ItemPanel kind) {
     UiManager& ui = scene.ui;
-    GameObject& panel = scene.panels.AddChild(spec.name).SetActive(false);
-    spec.panel = panel;
+    GameObject& panel = scene.panels.AddChild(kind.name).SetActive(false);
+    kind.panel = panel;
     panel.SetLocalPosition(ui.ClosedPlace(panel));
 
-    const int rows = (std::ssize(spec.items) + kColumns - 1) / kColumns;
+    const int rows = (std::ssize(kind.items) + kColumns - 1) / kColumns;
     const float height = rows * kCell + 170;
-    GameObject& window = kit::AddWindow(panel, spec.title, {690, height}, {0, -628 + height / 2});
-    kit::AddCloseButton(window, spec.name + " Cross", [&ui] { ui.OnPressingCrossButton(); });
+    GameObject& window = kit::AddWindow(panel, kind.title, {690, height}, {0, -628 + height / 2});
+    kit::AddCloseButton(window, kind.name + " Cross", [&ui] { ui.OnPressingCrossButton(); });
     const float top = height / 2 - 118 - kCell / 2 + 20;
-    for (int item = 0; item < std::ssize(spec.items); ++item) {
+    for (int item = 0; item < std::ssize(kind.items); ++item) {
         const Vec2 at{(item % kColumns - (kColumns - 1) / 2.0f) * kCell, top - (item / kColumns) * kCell};
         Button& card = kit::AddPictureButton(window, std::to_string(item), kit::Toned("kit/ui/card", kit::Tone::Cream),
                                              at, {}, kCardSize);
-        card.onClick.Add([pick = spec.pick, &card] { pick(card.gameObject()); });
+        card.onClick.Add([pick = kind.pick, &card] { pick(card.gameObject()); });
         if (item >= 3) {
             kit::AddPicture(card.gameObject(), kit::Icon("lock"), {32, -32}, {40, 40});
             card.gameObject().Get<Image>()->color = Color(0.8f, 0.8f, 0.85f);
-            spec.lockable.push_back(card.gameObject());
+            kind.lockable.push_back(card.gameObject());
         }
-        kit::AddPicture(card.gameObject(), spec.items[item], {}, kCardSize * 0.82f);
+        kit::AddPicture(card.gameObject(), kind.items[item], {}, kCardSize * 0.82f);
     }
 }
 

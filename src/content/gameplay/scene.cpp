@@ -87,7 +87,7 @@ kit::PhotoFrame FrameOf(int setUp) {
 void BuildDecorationScene() {
     Camera& camera = kit::AddMainCamera(kViewSize);
     auto& ui = CreateObject("Ui").Add<UiManager>();
-    GameObject& hud = kit::AddHud(ui);
+    kit::AddHud(ui);
     kit::AddLevelEnd(ui, FrameOf(CurrentSetUp()));
     auto& game = CreateObject("Game").Add<GameManager>();
     game.tempObj = CreateObject("Ear Place");
@@ -95,7 +95,7 @@ void BuildDecorationScene() {
     GameObject& bars = kit::AddOverlay("Decoration Bars", 50);
     GameObject& panels = kit::AddOverlay("Decoration Panels", 60);
     MinimumDemo& photos = AddPhotoPanel(panels, camera);
-    const DecorationScene scene{camera, game, ui, hud, bars, panels, SpriteTable(), photos};
+    const DecorationScene scene{camera, game, ui, bars, panels, SpriteTable(), photos};
     ui.levelCompleteParticleSystem = AddCelebration();
 
     BuildEar(scene);
@@ -110,6 +110,13 @@ void BuildDecorationScene() {
 namespace decoration {
 
 Sprite Art(std::string_view name) { return Sprite(fmt::format("gameplay/{}", name)); }
+
+BoxCollider& AddFingerBox(GameObject& object, const Sprite& picture, float scale) {
+    constexpr float kFinger = 0.8f;
+    const Vec2 size = picture.Size();
+    const Vec2 box{std::max(size.x, kFinger / scale), std::max(size.y, kFinger / scale)};
+    return object.Add<BoxCollider>(box, picture.Bounds().Centre());
+}
 
 Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::Tone tone, Vec2 at, Action<> click,
                       bool pulsing) {

@@ -35,8 +35,6 @@ struct DecorationScene {
     Camera& camera;
     gameplay::GameManager& game;
     gameplay::UiManager& ui;
-    /// The HUD's canvas, which lies over everything of the scene's own.
-    GameObject& hud;
     /// The canvas of the button bars, and over it the selection panels.
     GameObject& bars;
     GameObject& panels;
@@ -62,6 +60,10 @@ inline constexpr float kBarY = -536;
 inline Vec2 BarSlot(int slot) { return {-284 + slot * 132.0f, kBarY}; }
 /// Where the Next buttons of the scene stand, above the bar's right end.
 inline constexpr Vec2 kNextPlace{262, -392};
+
+/// A box over a picture that a finger can find: the picture's own, widened where it is thinner than about 100 pixels
+/// of the whole view. `scale` is that at which the picture is drawn.
+BoxCollider& AddFingerBox(GameObject& object, const Sprite& picture, float scale);
 
 /// A square button with a picture on it. A `pulsing` one has the tween with which its group is lit.
 Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::Tone tone, Vec2 at, Action<> click,

@@ -39,7 +39,7 @@ ParticleStyle Mist() {
 /// A tool whose pivot is where its paint lands, with a box over its picture for the finger.
 GameObject& AddTool(std::string name, const Sprite& picture) {
     GameObject& tool = CreateObject(std::move(name), ToolRest()).SetLocalScale(kToolScale).SetActive(false);
-    tool.Add<BoxCollider>(picture.Size(), picture.Bounds().Centre());
+    AddFingerBox(tool, picture, kToolScale);
     return tool;
 }
 
