@@ -37,3 +37,4 @@ foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds R
                      ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
     set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${test_environment}")
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/playthrough/playthrough.cmake)

@@ -4,6 +4,7 @@
 #include "content/earcare/scene.h"
 #include "content/gameplay/scene.h"
 #include "content/menus/menu_scenes.h"
+#include "content/older_ear/scene.h"
 #include "content/teethlips/scene.h"
 #include "content/treatment/scenes.h"
 #include "frame/levels/level_data.h"
@@ -18,4 +19,5 @@ void RegisterScenes() {
     Scenes::Register(SceneNames::kNoseTreatment, content::BuildNoseTreatmentScene);
     Scenes::Register(SceneNames::kTeethAndLips, content::BuildTeethAndLipsScene);
     Scenes::Register(SceneNames::kDecoration, content::BuildDecorationScene);
+    Scenes::Register("OlderEar", content::BuildOlderEarScene);
 }

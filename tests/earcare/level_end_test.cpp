@@ -33,7 +33,7 @@ TEST_F(Salon, ClaimTwiceUnderTheRemoteListPaysTwiceEightyAndTheFlagLeadsToTheMap
     EXPECT_EQ(TimesSent("L_2_Claim_Pressed"), 0);
 }
 
-TEST_F(Salon, HomeLeavesThePendingCoinsUnpaidAndTellsHowFarThePlayerGot) {
+TEST_F(Salon, HomeEmptiesThePurseUnpaidAndTellsHowFarThePlayerGot) {
     Open(1);
     PlayUntil([] { return CoinManager::CurrentCoins > 0 && CanGoHome(); });
     const int pending = CoinManager::CurrentCoins, reached = Counter();
@@ -43,8 +43,15 @@ TEST_F(Salon, HomeLeavesThePendingCoinsUnpaidAndTellsHowFarThePlayerGot) {
     player.WaitUntil("the map", IsOnMap);
     EXPECT_NEAR(Time::Now() - pressed, 3, 0.2);
     EXPECT_EQ(CoinManager::GetCoins(), 0);
-    EXPECT_EQ(CoinManager::CurrentCoins, pending);
+    EXPECT_EQ(CoinManager::CurrentCoins, 0);
     EXPECT_EQ(TimesSent(fmt::format("L_1_Activity_{}_Home_Pressed", reached)), 1);
+
+    // Played again, the level pays what it earns that time, and nothing of the visit left half way.
+    Open(1);
+    PlayModules();
+    PhotoAndClaim(player);
+    player.WaitForScene(SceneNames::kEarCare);
+    EXPECT_EQ(CoinManager::GetCoins(), 80);
 }
 
 TEST_F(Salon, OneLevelEndTakesOnePhotoWhileTheEarIsStillThere) {

@@ -36,7 +36,13 @@ void Open(Player& player, const Errand& errand) {
 /// Presses Home at a random moment of the level. False if the level was over first.
 bool LeaveHalfWay(Player& player) {
     const double due = Time::RealNow() + player.Between(0, player.Between(10, 120));
-    player.interruption = [due] { return Time::RealNow() >= due && CanGoHome(); };
+    // Home is pressed half way: once the claim is pressed the level is over, and pressing Home then would only
+    // make the level be played and paid twice.
+    const auto claimed = [&player, from = player.events.size()] {
+        return std::any_of(player.events.begin() + static_cast<std::ptrdiff_t>(from), player.events.end(),
+                           [](const std::string& event) { return event.find("Claim") != std::string::npos; });
+    };
+    player.interruption = [due, claimed] { return Time::RealNow() >= due && !claimed() && CanGoHome(); };
     try {
         PlayToClaim(player);
         player.interruption = nullptr;

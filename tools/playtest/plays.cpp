@@ -12,9 +12,11 @@ std::map<std::string, Play>& Plays() {
 
 PlayFor::PlayFor(std::string scene, Play play) { Plays()[std::move(scene)] = std::move(play); }
 
+bool HasPlay(const std::string& scene) { return Plays().contains(scene); }
+
 void PlayToClaim(Player& player) {
     for (Ending ending = Ending::HandedOver; ending != Ending::Claimed;) {
-        player.WaitUntil("a scene that has a play", [] { return Plays().contains(Scenes::Current()); });
+        player.WaitUntil("a scene that has a play", [] { return HasPlay(Scenes::Current()); });
         const int load = Scenes::LoadCount();
         ending = Plays().at(Scenes::Current())(player);
         player.Release();

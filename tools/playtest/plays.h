@@ -21,6 +21,8 @@ struct PlayFor {
 
 /// Plays from a level scene that has just loaded to the claim, and waits for the scene after it.
 void PlayToClaim(Player& player);
+/// Whether a play has been written for the scene of that name.
+bool HasPlay(const std::string& scene);
 
 /// The name of the scene to which no menu leads.
 inline constexpr const char* kOlderEarScene = "OlderEar";

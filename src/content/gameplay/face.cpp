@@ -12,6 +12,7 @@ constexpr std::array<Vec2, 3> kNoseHoles{{{0.0, -0.93}, {-0.22, -0.8}, {0.24, -0
 constexpr std::array<const char*, 3> kPoseNames{"Middle", "Left", "Right"};
 constexpr std::array<const char*, 3> kPinTags{"Nose Pin", "Left Nose Pin", "Right Nose Pin"};
 constexpr Vec2 kForehead{0.02, 1.33};
+constexpr float kPinScale = 0.6f;
 constexpr float kMachineScale = 0.6f;
 /// The gun's needle from its pivot, at its scale.
 constexpr Vec2 kNeedle = Vec2(-110, 69) / 128 * kMachineScale;
@@ -56,8 +57,11 @@ void AddNosePins(FaceCategory& face, UiManager& ui, GameObject& picture) {
     const auto styles = face.sprites->GameSpriteData.nosePinImages.size();
     for (int hole = 0; hole < 3; ++hole) {
         GameObject& pin = picture.AddChild(fmt::format("{} Nose Pin", kPoseNames[hole]), kNoseHoles[hole]);
-        pin.SetActive(false).Add<SpriteRenderer>(Sprite(), hole == 0 ? 0 : Layer::kJewel).maskInteraction =
-            MaskInteraction::VisibleOutsideMask;
+        // The prop is larger in the hand, and shrinks to this as it lands.
+        pin.SetLocalScale(kPinScale)
+            .SetActive(false)
+            .Add<SpriteRenderer>(Sprite(), hole == 0 ? 0 : Layer::kJewel)
+            .maskInteraction = MaskInteraction::VisibleOutsideMask;
         pin.AddChild("Mask").Add<SpriteMask>(Art("earrings/hoop_mask"), OrderRange{Layer::kJewel, Layer::kJewel});
         if (hole == 0) pin.Add<SortingGroup>(Layer::kJewel);
         (hole == 0 ? face.CenterNosePin : hole == 1 ? face.LeftNosePin : face.RightNosePin) = pin;

@@ -20,7 +20,7 @@ constexpr Vec2 kTattooStart{-0.6, 0.9};
 /// Anklet 0 sits on the foot, the others round the ankle.
 constexpr Vec2 kFootPlace{-0.5, -2.02}, kAnklePlace{-0.68, -1.8};
 constexpr Vec3 kAnkletRest{1.35, -1.2};
-constexpr float kAnkletScale = 0.75f;
+constexpr float kAnkletScale = 0.85f;
 /// Where a tool waits while its group has not yet slid in.
 constexpr float kOffStage = 6;
 
@@ -193,18 +193,18 @@ void AddShampoo(LegCleaningManager& leg, GameObject& root, GameObject& shin) {
     }
 
     GameObject& holder = root.AddChild("Shampoo Holder", {0.3, -2.3}).SetActive(false);
-    GameObject& bottle = holder.AddChild("Shampoo Object", {kOffStage, 0}).SetActive(false).SetLocalScale(0.6f);
+    GameObject& bottle = holder.AddChild("Shampoo Object", {kOffStage, 0}).SetActive(false).SetLocalScale(0.75f);
     bottle.Add<BoxCollider>(Vec2(1.6, 1.6));
     bottle.Add<Body>();
     GameObject& hint = bottle.AddChild("Hint");
-    GameObject& picture = bottle.AddChild("Bottle");
-    picture.Add<SpriteRenderer>(Art("machines/shampoo"), Layer::kMachine);
+    bottle.Add<SpriteRenderer>(Art("machines/shampoo"), Layer::kMachine);
+    // Squeezed while it is held.
     bottle.Add<Animator>().AddState("Idle").AddState(
         "Shampoo Bottle Animation",
-        Clip(0.6f).Loop().Scale(picture, {{0, {1, 1, 1}}, {0.3f, {1.08, 0.9, 1}}, {0.6f, {1, 1, 1}}}));
-    bottle.Get<Animator>()->SetEnabled(false);
+        Clip(0.6f).Loop().Scale(bottle, {{0, {0.75, 0.75, 1}}, {0.3f, {0.81, 0.68, 1}}, {0.6f, {0.75, 0.75, 1}}}));
     bottle.Add<Drag>();
-    kit::AddDragHint(hint, "Glove", {}, shin).SetActive(true);
+    // From the nozzle, so that the glove leaves the bottle in sight.
+    kit::AddDragHint(hint, "Glove", Art("machines/shampoo").Point("tip"), shin).SetActive(true);
     leg.ShampooGameObject = bottle;
 }
 

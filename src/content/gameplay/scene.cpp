@@ -62,6 +62,21 @@ GameObject& AddCelebration() {
     return canvas;
 }
 
+/// The keepsake photo's panel, which slides in from the right.
+MinimumDemo& AddPhotoPanel(GameObject& canvas, Camera& camera) {
+    GameObject& panel = canvas.AddChild("Photo Panel", {5.7f * kPixelsPerUnit, 0}).SetActive(false);
+    kit::AddCover(panel, "Shade");
+    GameObject& window = kit::AddWindow(panel, "Snap!", {600, 900}, {0, 20});
+    // On an object that stays active, since its wait must outlive the hidden panel.
+    auto& demo = canvas.AddChild("Photos").Add<MinimumDemo>();
+    demo.parentGameObject = panel;
+    demo.m_Camera = camera;
+    demo.container = kit::AddPicture(window, Sprite(), {0, -24}, {400, 711});
+    kit::AddCloseButton(window, "Close Photo", [&demo] { demo.CloseButtonOfImage(); });
+    kit::AddRoundButton(window, "Share Photo", "heart", kit::Tone::Mint, {0, -440}, [&demo] { demo.Sharing(); });
+    return demo;
+}
+
 kit::PhotoFrame FrameOf(int setUp) {
     if (setUp == kLeg) return {.centre = {-0.5, 0.4}, .height = 8.5f};
     return {.centre = {0, 0.3}, .height = 7};
@@ -79,7 +94,8 @@ void BuildDecorationScene() {
 
     GameObject& bars = kit::AddOverlay("Decoration Bars", 50);
     GameObject& panels = kit::AddOverlay("Decoration Panels", 60);
-    const DecorationScene scene{camera, game, ui, hud, bars, panels, SpriteTable()};
+    MinimumDemo& photos = AddPhotoPanel(panels, camera);
+    const DecorationScene scene{camera, game, ui, hud, bars, panels, SpriteTable(), photos};
     ui.levelCompleteParticleSystem = AddCelebration();
 
     BuildEar(scene);
@@ -87,6 +103,8 @@ void BuildDecorationScene() {
     BuildLeg(scene);
     BuildTattooTools(scene);
     BuildPanels(scene);
+    // Each set-up's buttons step aside for the photo.
+    photos.ToHideObjs = {game.faceCategory.FaceCategoryPanel->Child(0), ui.UiButtons, ui.LegUiButtons};
 }
 
 namespace decoration {
@@ -108,21 +126,9 @@ Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::To
 }
 
 Button& AddPhotoButton(const DecorationScene& scene, GameObject& bar, Vec2 at) {
-    Handle<MinimumDemo> photos = FindComponent<MinimumDemo>();
-    if (!photos) {
-        GameObject& panel = scene.panels.AddChild("Photo Panel", {5.7f * kPixelsPerUnit, 0}).SetActive(false);
-        kit::AddCover(panel, "Shade");
-        GameObject& window = kit::AddWindow(panel, "Snap!", {600, 900}, {0, 20});
-        auto& demo = panel.Add<MinimumDemo>();
-        demo.parentGameObject = panel;
-        demo.m_Camera = scene.camera;
-        demo.container = kit::AddPicture(window, Sprite(), {0, 10}, {430, 764});
-        kit::AddCloseButton(window, "Close Photo", [&demo] { demo.CloseButtonOfImage(); });
-        kit::AddRoundButton(window, "Share Photo", "heart", kit::Tone::Mint, {0, -440}, [&demo] { demo.Sharing(); });
-        photos = demo;
-    }
-    MinimumDemo& demo = *photos;
-    return kit::AddKeyButton(bar, "Photo Button", "camera", kit::Tone::Sky, at, [&demo] { demo.CaptureScreenShot(); });
+    MinimumDemo& photos = scene.photos;
+    return kit::AddKeyButton(bar, "Photo Button", "camera", kit::Tone::Sky, at,
+                             [&photos] { photos.CaptureScreenShot(); });
 }
 
 GameObject& AddProp(GameObject& parent, std::string name, Vec3 rest, Vec2 grip, int order) {

@@ -7,6 +7,7 @@
 #include "content/kit/popups.h"
 #include "gameplay/decoration/drag.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/photo_button.h"
 #include "gameplay/ui_manager.h"
 
 namespace content {
@@ -40,6 +41,7 @@ struct DecorationScene {
     GameObject& bars;
     GameObject& panels;
     std::shared_ptr<const gameplay::SpritesData> sprites;
+    gameplay::MinimumDemo& photos;
 };
 
 /// One of this scene's own sprites, such as "earrings/hoop".
@@ -64,7 +66,7 @@ inline constexpr Vec2 kNextPlace{262, -392};
 /// A square button with a picture on it. A `pulsing` one has the tween with which its group is lit.
 Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::Tone tone, Vec2 at, Action<> click,
                       bool pulsing = true);
-/// The keepsake photo's button; with the first call, also its panel.
+/// The keepsake photo's button.
 Button& AddPhotoButton(const DecorationScene& scene, GameObject& bar, Vec2 at);
 
 /// A prop that is dragged onto its target: its picture, a collider large enough for a finger, and as child 0 a halo

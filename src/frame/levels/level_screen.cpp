@@ -34,6 +34,8 @@ void LevelScreen::OnHomePressed() {
     if (_leaving) return;
     AudioManager::Click();
     Tween::KillAll();
+    // A level left half way pays nothing, now or when it is played again.
+    CoinManager::CurrentCoins = 0;
     if (!reportsAfterwards) ReportHome();
     AudioManager::PlayMusic(titleBg);
     PlayLoading([this] {

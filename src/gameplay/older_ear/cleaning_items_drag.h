@@ -56,7 +56,12 @@ public:
     void OnPressingGeamsSprayButton(int task);
 
 private:
-    bool HasTask() const { return currentTask < std::ssize(totalItemsData->totalTask); }
+    /// A tool's own copy of the task may lag behind the list's, so once the list is through, nothing that touches a
+    /// tool takes a finished task up again.
+    bool HasTask() const {
+        const auto tasks = std::ssize(totalItemsData->totalTask);
+        return currentTask < tasks && totalItemsData->currentTask < tasks;
+    }
     std::vector<Data>& Items() const { return totalItemsData->totalTask.at(currentTask).Taskdata; }
     bool AllClean() const { return std::ranges::all_of(Items(), &Data::isTaskDone); }
 

@@ -50,6 +50,7 @@ void DragProp(Player& player, Handle<GameObject> prop, const Place& goal, std::s
     for (int attempt = 0; Shown(prop) || attempt == 0; ++attempt) {
         if (attempt == 8) throw Stall(fmt::format("{} never took its place", what));
         player.WaitUntil(std::string(what) + " to come", [&] { return Shown(prop) && Player::CanPress(prop); });
+        if (attempt == 0) player.Shot(what);
         // It glides the last bit of the way by itself.
         player.Use(prop, PlaceOf(prop), goal, [&] { return !Shown(prop) || Tween::IsTweening(prop); });
         player.Release();
@@ -88,6 +89,7 @@ void Park(Player& player, Handle<GameObject> machine, Vec2 nozzle, const std::ve
         if (offered->Get<Collider>()->IsEnabled()) hole = offered;
     }
     if (!hole) throw Stall("no hole is offered");
+    player.Shot("machine ready");
     player.Use(machine, PlaceOf(machine, nozzle), PlaceOf(hole), [] { return Drag::machineCheck; });
     player.Release();
 }
@@ -138,6 +140,7 @@ void Spray(Player& player, Handle<GameObject> tattoo) {
     player.Tap("Spray Button");
     const Handle<GameObject> can = player.WaitFor("Spray");
     player.Wait(0.3f);
+    player.Shot("spray ready");
     const float reach = 0.55f * tattoo->WorldScale().x;
     for (int stroke = 0; !Shown(Ui().nextButtonForEarCategory) && !Shown(Ui().nextButtonForLegCategory); ++stroke) {
         if (stroke == 6) throw Stall("Next never came");
@@ -173,29 +176,30 @@ void Tattoo(Player& player, Handle<GameObject> tattoo, Handle<GameObject> next) 
     Turn(player);
 }
 
+/// A keepsake photo, looked at and put away.
+void TakePhoto(Player& player) {
+    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    player.Tap("Photo Button");
+    player.WaitUntil("the photo", [&] { return Shown(panel) && !Tween::IsTweening(panel); });
+    player.Step("photo");
+    if (player.Sometimes(0.5f)) player.Tap("Share Photo");
+    player.Tap("Close Photo");
+    player.WaitUntil("the photo to go", [&] { return !Shown(panel); });
+}
+
 // The ear.
 
 void PlayEar(Player& player) {
-    EarCategory& ear = Game().earCategory;
     player.Wait(1);
     player.Step("ear");
     PierceHoles(player);
-
-    const auto steps = player.InAnyOrder(std::vector<int>{0, 1, 2});
-    for (const int step : steps) {
+    for (const int step : player.InAnyOrder(std::vector<int>{0, 1, 2})) {
         if (step == 0) {
-            for (int earring = 0; earring < 5; ++earring) {
-                Pick(player, Ui().EarCategoryButtons.at(1), Ui().EarRingSelectionPanel, AnyBelow(player, 17));
-                DragProp(
-                    player, ear.EarPinDragButton,
-                    [] { return PlaceOf(OpenOne(Game().earCategory.EarRingsColliders, 0))(); }, "the earring");
-            }
-        } else if (step == 1) {
-            Pick(player, Ui().EarCategoryButtons.at(0), Ui().EarTatoSelectionPanel, AnyBelow(player, 21));
-            Tattoo(player, ear.earTatooObject, Ui().nextButtonForEarCategory);
+            for (int earring = 0; earring < 5; ++earring) PlaceJewel(player, Jewel::Earring, AnyBelow(player, 17));
+            TakePhoto(player);
         } else {
-            Pick(player, Ui().EarCategoryButtons.at(2), Ui().NeckTatoSelectionPanel, AnyBelow(player, 30));
-            Tattoo(player, ear.neckTatooObject, Ui().nextButtonForEarCategory);
+            PutOnTattoo(player, step == 1 ? TattooPlace::Ear : TattooPlace::Neck,
+                        AnyBelow(player, step == 1 ? 21 : 30));
         }
         player.Shot("ear step done");
     }
@@ -206,22 +210,15 @@ void PlayEar(Player& player) {
 // The face.
 
 void PlayFace(Player& player) {
-    FaceCategory& face = Game().faceCategory;
     player.Wait(1);
     player.Step("face");
     PierceHoles(player);
-
     for (const int step : player.InAnyOrder(std::vector<int>{0, 1})) {
         if (step == 0) {
-            Pick(player, Ui().faceCategoryButtons.at(0), Ui().bindiSelectionPanel, AnyBelow(player, 10));
-            DragProp(player, face.FaceImage->Child(2), PlaceOf(face.FaceImage->Child(1)), "the bindi");
+            PlaceJewel(player, Jewel::Bindi, AnyBelow(player, 10));
+            TakePhoto(player);
         } else {
-            for (int pin = 0; pin < 3; ++pin) {
-                Pick(player, Ui().faceCategoryButtons.at(1), Ui().NoseSelectionPanel, AnyBelow(player, 12));
-                DragProp(
-                    player, face.NosePinDragButton, [] { return PlaceOf(OpenOne(Ui().NosePinCollides, 0))(); },
-                    "the nose pin");
-            }
+            for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, AnyBelow(player, 12));
         }
         player.Shot("face step done");
     }
@@ -235,6 +232,7 @@ void Cover(Player& player, Handle<GameObject> group, const Condition& over) {
     const Handle<GameObject> checkpoints = group->Find("Checkpoints");
     player.WaitUntil("the tool", [&] { return Shown(tool) && !Tween::IsTweening(tool); });
     player.Wait(0.4f);
+    player.Shot(group->name);
     while (!over()) {
         Handle<GameObject> next;
         for (GameObject* point : checkpoints->Children()) {
@@ -253,69 +251,14 @@ void CleaningStep(Player& player, int step) {
 }
 
 void PlayLeg(Player& player) {
-    LegCleaningManager& leg = *LegCleaningManager::instance;
     player.Wait(1);
-
-    CleaningStep(player, 0);
-    Cover(player, leg.hairMachineParent, [&] { return leg.hairLayerImage->Get<Collider>()->IsEnabled(); });
-    player.Step("wax");
-    player.Hold(
-        leg.hairLayerImage, [&] { return !Shown(leg.hairLayerImage); }, 20);
-
-    CleaningStep(player, 1);
-    const Handle<GameObject> pen = leg.pimpleMachine;
-    for (int treated = 0; Shown(pen); ++treated) {
-        if (treated == 6) throw Stall("the pimples do not go");
-        Handle<GameObject> pimple;
-        for (GameObject* spot : leg.pippleParent->Children()) {
-            if (!pimple && Shown(spot->Child(0)) && spot->Child(0).Get<Collider>()->IsEnabled())
-                pimple = spot->Child(0);
-        }
-        if (!pimple) break;
-        player.WaitUntil("the pen", [&] { return Shown(pen) && !Tween::IsTweening(pen) && !Drag::machineCheck; });
-        player.Wait(0.4f);
-        player.Use(pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; });
-        player.Release();
-        player.WaitUntil(
-            "the pen to come back", [&] { return !Drag::machineCheck; }, 10);
-    }
-
-    CleaningStep(player, 2);
-    const Handle<GameObject> bottle = leg.ShampooGameObject;
-    player.WaitUntil("the bottle", [&] { return Shown(bottle) && !Tween::IsTweening(bottle); });
-    player.Wait(0.4f);
-    for (const Obj& drop : leg.dropLenght) {
-        if (!Shown(bottle)) break;
-        player.Use(bottle, PlaceOf(bottle), PlaceOf(drop),
-                   [&] { return !Shown(bottle) || !drop->Get<Collider>()->IsEnabled(); });
-    }
-    player.Release();
-
-    CleaningStep(player, 3);
-    Cover(player, leg.spongeMachineGameObject, [&] { return !Shown(leg.spongeMachineGameObject); });
-    CleaningStep(player, 4);
-    Cover(player, leg.showerMAchine, [&] { return !Shown(leg.showerMAchine); });
-    CleaningStep(player, 5);
-    Cover(player, leg.TowelMachine, [&] { return !Shown(leg.TowelMachine); });
-    player.Step("clean");
-
-    LegCategory& legs = Game().legCategorys;
+    CleanLeg(player);
     for (const int step : player.InAnyOrder(std::vector<int>{0, 1})) {
         if (step == 0) {
-            Pick(player, Ui().LegCategoryButtons.at(1), Ui().PayalSelectionPanel, AnyBelow(player, 13));
-            DragProp(player, legs.LegImage->Child(3), PlaceOf(legs.LegImage->Child(1)), "the anklet");
+            PlaceJewel(player, Jewel::Anklet, AnyBelow(player, 13));
+            TakePhoto(player);
         } else {
-            Pick(player, Ui().LegCategoryButtons.at(0), Ui().LegTatoSelectionPanel, AnyBelow(player, 30));
-            const Handle<GameObject> tattoo = legs.LegTatooObject;
-            player.Wait(0.5f);
-            if (player.Between(0, 1) < 0.5f) {
-                player.Press(tattoo);
-                player.MoveTo(OnScreen(PlaceOf(tattoo)() + Vec2(player.Between(-0.3f, 0.3f), -0.6f)), 400);
-                player.Release();
-            }
-            player.Step("leg tattoo placed");
-            player.Tap(Ui().nextButtonForLegCategory);
-            Tattoo(player, tattoo, Ui().nextButtonForLegCategory);
+            PutOnTattoo(player, TattooPlace::Leg, AnyBelow(player, 30));
         }
         player.Shot("leg step done");
     }
@@ -361,6 +304,103 @@ void ParkMachine(Player& player) {
 
 void PickItem(Player& player, Handle<GameObject> category, Handle<GameObject> panel, int item) {
     Pick(player, category, panel, item);
+}
+
+void PlaceJewel(Player& player, Jewel jewel, int item) {
+    switch (jewel) {
+        case Jewel::Earring:
+            Pick(player, Ui().EarCategoryButtons.at(1), Ui().EarRingSelectionPanel, item);
+            return DragProp(
+                player, Game().earCategory.EarPinDragButton,
+                [] { return PlaceOf(OpenOne(Game().earCategory.EarRingsColliders, 0))(); }, "the earring");
+        case Jewel::NosePin:
+            Pick(player, Ui().faceCategoryButtons.at(1), Ui().NoseSelectionPanel, item);
+            return DragProp(
+                player, Game().faceCategory.NosePinDragButton,
+                [] { return PlaceOf(OpenOne(Ui().NosePinCollides, 0))(); }, "the nose pin");
+        case Jewel::Bindi: {
+            const Handle<GameObject> face = Game().faceCategory.FaceImage;
+            Pick(player, Ui().faceCategoryButtons.at(0), Ui().bindiSelectionPanel, item);
+            return DragProp(player, face->Child(2), PlaceOf(face->Child(1)), "the bindi");
+        }
+        case Jewel::Anklet: {
+            const Handle<GameObject> leg = Game().legCategorys.LegImage;
+            Pick(player, Ui().LegCategoryButtons.at(1), Ui().PayalSelectionPanel, item);
+            return DragProp(player, leg->Child(3), PlaceOf(leg->Child(1)), "the anklet");
+        }
+    }
+}
+
+void PutOnTattoo(Player& player, TattooPlace place, int design) {
+    if (place == TattooPlace::Leg) {
+        const Handle<GameObject> tattoo = Game().legCategorys.LegTatooObject;
+        Pick(player, Ui().LegCategoryButtons.at(0), Ui().LegTatoSelectionPanel, design);
+        player.Wait(0.5f);
+        if (player.Between(0, 1) < 0.5f) {
+            player.Press(tattoo);
+            // Somewhere on the shin.
+            player.MoveTo(OnScreen({player.Between(-1, -0.3f), player.Between(-0.5f, 2)}), 400);
+            player.Release();
+        }
+        player.Step("leg tattoo placed");
+        player.Tap(Ui().nextButtonForLegCategory);
+        return Tattoo(player, tattoo, Ui().nextButtonForLegCategory);
+    }
+    const bool ear = place == TattooPlace::Ear;
+    Pick(player, Ui().EarCategoryButtons.at(ear ? 0 : 2),
+         ear ? Ui().EarTatoSelectionPanel : Ui().NeckTatoSelectionPanel, design);
+    Tattoo(player, ear ? Ui().EarTatoObject : Ui().NeckTatoObject, Ui().nextButtonForEarCategory);
+}
+
+void CleanLeg(Player& player) {
+    LegCleaningManager& leg = *LegCleaningManager::instance;
+    CleaningStep(player, 0);
+    Cover(player, leg.hairMachineParent, [&] { return leg.hairLayerImage->Get<Collider>()->IsEnabled(); });
+    player.Step("wax");
+    player.Hold(
+        leg.hairLayerImage, [&] { return !Shown(leg.hairLayerImage); }, 20);
+
+    CleaningStep(player, 1);
+    const Handle<GameObject> pen = leg.pimpleMachine;
+    for (int treated = 0; Shown(pen); ++treated) {
+        if (treated == 6) throw Stall("the pimples do not go");
+        Handle<GameObject> pimple;
+        for (GameObject* spot : leg.pippleParent->Children()) {
+            if (!pimple && Shown(spot->Child(0)) && spot->Child(0).Get<Collider>()->IsEnabled())
+                pimple = spot->Child(0);
+        }
+        if (!pimple) break;
+        player.WaitUntil("the pen", [&] { return Shown(pen) && !Tween::IsTweening(pen) && !Drag::machineCheck; });
+        player.Wait(0.4f);
+        player.Shot("pen ready");
+        player.Use(pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; });
+        player.Release();
+        player.Wait(0.3f);
+        player.Shot("pimple treated");
+        player.WaitUntil(
+            "the pen to come back", [&] { return !Drag::machineCheck; }, 10);
+    }
+
+    CleaningStep(player, 2);
+    const Handle<GameObject> bottle = leg.ShampooGameObject;
+    player.WaitUntil("the bottle", [&] { return Shown(bottle) && !Tween::IsTweening(bottle); });
+    player.Wait(0.4f);
+    player.Shot("shampoo ready");
+    for (const Obj& drop : leg.dropLenght) {
+        if (!Shown(bottle)) break;
+        player.Use(bottle, PlaceOf(bottle), PlaceOf(drop),
+                   [&] { return !Shown(bottle) || !drop->Get<Collider>()->IsEnabled(); });
+        if (drop == leg.dropLenght.front()) player.Shot("shampooing");
+    }
+    player.Release();
+
+    CleaningStep(player, 3);
+    Cover(player, leg.spongeMachineGameObject, [&] { return !Shown(leg.spongeMachineGameObject); });
+    CleaningStep(player, 4);
+    Cover(player, leg.showerMAchine, [&] { return !Shown(leg.showerMAchine); });
+    CleaningStep(player, 5);
+    Cover(player, leg.TowelMachine, [&] { return !Shown(leg.TowelMachine); });
+    player.Step("clean");
 }
 
 }  // namespace playtest

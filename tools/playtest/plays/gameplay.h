@@ -12,4 +12,15 @@ void ParkMachine(Player& player);
 /// Opens a selection panel with its category button, and takes the item of that number.
 void PickItem(Player& player, Handle<GameObject> category, Handle<GameObject> panel, int item);
 
+enum class Jewel { Earring, NosePin, Bindi, Anklet };
+/// Picks the jewel of that number and drags it into place. Earrings and nose pins need their holes first.
+void PlaceJewel(Player& player, Jewel jewel, int item);
+
+enum class TattooPlace { Ear, Neck, Leg };
+/// Picks the design of that number and takes it through its size, its paint and its turn.
+void PutOnTattoo(Player& player, TattooPlace place, int design);
+
+/// The six steps that clean the leg, up to its decoration.
+void CleanLeg(Player& player);
+
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/braces.h"
 
 namespace playtest {
 namespace {
@@ -312,8 +313,15 @@ void Finishing(Player& player) {
     player.Step("wires");
     for (const Handle<GameObject>& wire : player.InAnyOrder(Objects{wires.bottomBracesWire, wires.upBracesWire})) {
         player.Fidget();
-        // A tap on the way may have threaded it already.
-        if (Touchable(wire)) player.TapEagerly(wire);
+        // A tap on the way may have threaded it already; then it runs along the teeth and takes no press.
+        const auto threaded = [&] { return !wire || !wire->Get<BracesWireSwipe>(); };
+        if (threaded()) continue;
+        if (player.TryPress(wire, 30, true, threaded)) {
+            player.Release();
+            if (player.Sometimes(0.5f) && !threaded()) player.TapAt(player.Finger());
+        } else if (!threaded()) {
+            throw Stall(fmt::format("could not thread {}", wire->name));
+        }
     }
     player.WaitUntil("the reveal", [&] { return Data().tissueTeethData.loadingBar->IsActive(); });
     player.Wait(1.5f);

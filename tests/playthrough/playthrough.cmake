@@ -1,0 +1,28 @@
+# The whole game played by pointer: the map from level 1 to 25 and round, under the shipped remote values and with every
+# flag off, straight and as a child would, and each entry of the category menu.
+set(playthrough ${CMAKE_CURRENT_LIST_DIR}/playthrough.py)
+set(flags_off ${CMAKE_CURRENT_LIST_DIR}/flags_off.json)
+# Each name is followed by its options, separated by commas.
+set(playthroughs
+    "Shipped" ""
+    "FlagsOff" "--remote,${flags_off}"
+    "SloppySeed1" "--seed,1"
+    "SloppySeed2" "--seed,2"
+    "SloppySeed3FlagsOff" "--seed,3,--remote,${flags_off}"
+    "SloppySeed4FlagsOff" "--seed,4,--remote,${flags_off}"
+    "HomeSeed5" "--seed,5,--home"
+    "HomeSeed6FlagsOff" "--seed,6,--home,--remote,${flags_off}")
+while(playthroughs)
+    list(POP_FRONT playthroughs name options)
+    string(REPLACE "," ";" options "${options}")
+    add_test(NAME playthrough.${name} COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> ${options})
+    set_tests_properties(playthrough.${name} PROPERTIES TIMEOUT 1800 ENVIRONMENT "${test_environment}")
+endwhile()
+
+foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
+    foreach(style "" "--sloppy")
+        string(REPLACE "--" "." suffix "${style}")
+        add_test(NAME playthrough.category.${category}${suffix} COMMAND playtest --category ${category} ${style} --seed 7)
+        set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
+    endforeach()
+endforeach()
