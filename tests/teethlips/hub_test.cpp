@@ -4,6 +4,7 @@
 #include "playtest/steps.h"
 #include "support/engine_test.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/hub/scene_services.h"
 #include "teethlips/lips/tool_drags.h"
 
 namespace {
@@ -157,6 +158,40 @@ TEST_F(TheController, OneControllerHoldsTheSceneAndItsHandlersWhateverIsAddedOrS
     ASSERT_TRUE(TeethAndLipsGameManager::Instance);
     EXPECT_EQ(teethlips::Game().counterForLipsInjury, 0);
     EXPECT_FLOAT_EQ(teethlips::Game().fadingValueForPaste, 1);
+}
+
+TEST_F(TheController, EveryRecordOfAnIdIsServedAndALoopStartedBeforeTheSwitchWentOffStillStops) {
+    BootToMap(player);
+    LoadLips(player, TeethAndLips::BottomLips);
+    auto& sounds = *FindComponent<TeethAndLipsAudioManager>();
+    GameObject& speakers = CreateObject("Speakers");
+    std::vector<Handle<AudioSource>> twins;
+    for (int twin = 0; twin < 2; ++twin) {
+        twins.push_back(speakers.Add<AudioSource>("effects/wipe", true));
+        sounds.otherAudioSourceData.push_back({"Twin Wipe", twins.back()});
+    }
+    const auto playing = [&] {
+        return std::ranges::count_if(twins, [](const Handle<AudioSource>& source) { return source->IsPlaying(); });
+    };
+    Hub::OnPlayAudioController("Twin Wipe");
+    EXPECT_EQ(playing(), 2);
+    AudioManager::instance->SetSoundMute(true);
+    Hub::OnPlayAudioController("Twin Wipe");
+    Hub::OnStopAudioController("Twin Wipe");
+    EXPECT_EQ(playing(), 0);
+    AudioManager::instance->SetSoundMute(false);
+
+    auto& hints = *FindComponent<TeethAndLipsIndicationManager>();
+    const Handle<GameObject> hint = hints.GetMultiSideIndicationData("Bottom Lips Tissue Indication").indication;
+    ASSERT_TRUE(hint);
+    Hub::OnPlayMultiSideIndicationEvent("Bottom Lips Tissue Indication");
+    Hub::OnPlayMultiSideIndicationEvent("Bottom Lips Tissue Indication");
+    EXPECT_TRUE(hint->IsActiveSelf());
+    Hub::OnStopMultiSideIndicationEvent("Bottom Lips Tissue Indication");
+    EXPECT_FALSE(hint->IsActiveSelf());
+    // An id that no record has changes nothing.
+    Hub::OnPlayMultiSideIndicationEvent("No Such Hint");
+    Hub::OnPlayAudioController("No Such Sound");
 }
 
 }  // namespace
