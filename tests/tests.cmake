@@ -26,7 +26,8 @@ foreach(folder IN LISTS folders)
                          PROPERTIES ENVIRONMENT "${test_environment}")
 endforeach()
 
-# The real game in a real window on a display of its own, and how it fails without one.
+# The real game in a real window on a display of its own, and how it fails without one. Real clicks come at real
+# times, so these run alone: on a loaded machine the game falls behind them.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
         ReplaysLevelOneToTheClaimAndKeepsTheCoins
@@ -35,6 +36,6 @@ foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds R
     add_test(NAME window.${case}
              COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}
                      ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
-    set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 ENVIRONMENT "${test_environment}")
+    set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${test_environment}")
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/playthrough/playthrough.cmake)
