@@ -9,7 +9,7 @@
 /// The whole game in the hands of the playtest's player. The test fails on any logged error.
 class PlayedGame : public testing::Test {
 protected:
-    ~PlayedGame() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore_); }
+    ~PlayedGame() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore_ + expectedErrors); }
 
     /// A fresh copy of the map, by the shortest way.
     void ReloadMap() {
@@ -23,6 +23,8 @@ protected:
         return std::ranges::count_if(player.events, [&](const std::string& name) { return name.ends_with(ending); });
     }
 
+    /// The errors that the test provokes on purpose.
+    int expectedErrors = 0;
     const int errorsBefore_ = Log::ErrorCount();
     playtest::Player player;
 };

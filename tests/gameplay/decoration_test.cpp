@@ -7,6 +7,7 @@
 #include "gameplay/ui_manager.h"
 #include "playtest/plays.h"
 #include "playtest/plays/gameplay.h"
+#include "services/remoteconfig/remote_config.h"
 
 namespace {
 
@@ -176,6 +177,90 @@ TEST_F(Decoration, EveryNosePinGoesToTheNextHoleAndEveryBindiToTheForehead) {
     Open(kFace);
     PierceHoles(player);
     for (int item = 3; item < std::ssize(Table().nosePinImages); ++item) pin(item);
+}
+
+// A button named with no number is a fault of the scene: its press is lost, with an error in the log, and play goes on.
+TEST_F(Decoration, AnItemButtonNamedWithNoNumberDoesNothing) {
+    BootToMap(player);
+    Open(kFace);
+    const Handle<GameObject> panel = Ui().bindiSelectionPanel;
+    const Handle<GameObject> prop = GameManager::instance->faceCategory.FaceImage->Child(2);
+    panel->Find("2")->name = "Two";
+    const int errors = Log::ErrorCount();
+    player.Tap(Ui().faceCategoryButtons.at(0));
+    player.WaitUntil("the panel to open", [&] { return Shown(panel->name) && panel->LocalPosition().Length() < 1; });
+    player.Tap(panel->Find("Two"));
+    player.Wait(1);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    expectedErrors = 1;
+    EXPECT_FALSE(prop->IsActive());
+    EXPECT_EQ(Ui().currentActiveGameObject, panel);
+
+    player.Tap(panel->Find("1"));
+    player.WaitUntil("the bindi's prop", [&] { return prop->IsActive(); });
+    EXPECT_EQ(prop->Get<SpriteRenderer>()->sprite.Name(), Table().bindiImages.at(1).Name());
+}
+
+// From the scene's start to the map: the leg reports its start and each of its six steps, the face only its end, the
+// ear only its claim; each then opens the map on its own page.
+TEST_F(Decoration, EachSetUpReportsItsOwnStepsAndOpensTheMapOnItsPage) {
+    struct Case {
+        gameplay::SetUp setUp;
+        std::function<void()> play;
+        std::vector<std::string> events;
+        int page;
+    };
+    std::vector<std::string> legSteps{"Started", "Activity_0_Completed", "Activity_1_Started", "Activity_1_Started"};
+    for (int step = 1; step < 6; ++step) {
+        legSteps.push_back(fmt::format("Activity_{}_Completed", step));
+        legSteps.push_back(fmt::format("Activity_{}_Started", step + 1));
+    }
+    for (const char* last : {"Activity_6_Completed", "Completed", "Claim_Pressed"}) legSteps.emplace_back(last);
+    const Case cases[] = {
+        {kEar,
+         [&] {
+             PierceHoles(player);
+             PlaceJewel(player, Jewel::Earring, 0);
+             PutOnTattoo(player, TattooPlace::Ear, 0);
+             PutOnTattoo(player, TattooPlace::Neck, 0);
+             PressNext(player, "Ear Done Button");
+         },
+         {"Claim_Pressed"},
+         1},
+        {kFace,
+         [&] {
+             PierceHoles(player);
+             for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+             PlaceJewel(player, Jewel::Bindi, 0);
+             PhotoAndClaim(player);
+         },
+         {"Activity_0_Completed", "Completed", "Claim_Pressed"},
+         2},
+        {kLeg,
+         [&] {
+             CleanLeg(player);
+             PlaceJewel(player, Jewel::Anklet, 0);
+             PutOnTattoo(player, TattooPlace::Leg, 0);
+             PhotoAndClaim(player);
+         },
+         legSteps, 3},
+    };
+    BootToMap(player);
+    for (const Case& c : cases) {
+        LevelSelection::startingPage = 0;
+        const std::size_t before = player.events.size();
+        Open(c.setUp);
+        RemoteConfig::Instance->rootObject = Root{.nextLevelLoading = true};
+        c.play();
+        player.WaitUntil("the map", IsOnMap);
+        std::vector<std::string> sent;
+        for (std::size_t event = before; event < player.events.size(); ++event) {
+            const std::string& name = player.events[event];
+            sent.push_back(name.substr(name.find("L_1_") + 4));
+        }
+        EXPECT_EQ(sent, c.events) << c.setUp;
+        EXPECT_EQ(LevelSelection::startingPage, c.page) << c.setUp;
+    }
 }
 
 TEST_F(Decoration, EveryEarAndNeckTattooIsSizedPaintedAndTurned) {
