@@ -58,6 +58,13 @@ struct ExtraPimpleAnimationData {
         SecondPimpleRemovalSecondPosition{-1.83, 2.504};
 };
 
+// The dropper's points over the four injuries, and where its drop falls from and to.
+struct DropperAnimationData {
+    static constexpr Vec3 DropperFirstInJuryPosition{-2.56, -1.168}, DropperSecondInJuryPosition{-1.23, 4.32},
+        DropperThirdInJuryPosition{-1.11, 1.6819999}, DropperFourthInJuryPosition{-2.29, 2.4199998};
+    static constexpr Vec3 DropStartPosition{1.038, -0.78}, DropMoveInJuryPosition{1.023, -0.963};
+};
+
 struct SprayDropperAnimationData {
     static constexpr Vec3 TrayPositionForSpray{-1.14, -5.43}, PreviousTrayPosition{-1.14, -4.7};
     static constexpr Vec3 FirstSprayTrayPosition{0.24, 0.17}, SecondSprayTrayPosition{0.61, 1.12},
