@@ -38,20 +38,25 @@ void WaitToTake(Player& player, Handle<GameObject> tool, std::string_view what) 
 }
 
 /// Takes the tool to each target in turn. The tool is taken from the player at each contact, and handed back when the
-/// rules are done with that target. On its way to one the tip may meet another.
-void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const Objects& targets,
-               std::string_view what) {
-    constexpr int kMostRounds = 4;
+/// rules are done with what it met. On its way to one target the tip may meet another, or one of `inTheWay`, each of
+/// which is used up by the contact; a target far behind others may take a few tries. A try after which nothing at all
+/// has gone is fruitless, and the rules are stuck when tries keep being so.
+void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const Objects& targets, std::string_view what,
+               const Objects& inTheWay = {}) {
+    constexpr int kMostFruitless = 3;
+    const auto left = [&] {
+        return std::ranges::count_if(targets, Waiting) + std::ranges::count_if(inTheWay, Waiting);
+    };
+    const auto handedBack = [&] { return Touchable(tool) || AllGone(targets); };
     player.WaitUntil(fmt::format("the {}'s targets", what), [&] { return !AllGone(targets); });
     const Objects order = player.InAnyOrder(targets);
     bool firstContact = true;
-    for (int round = 0; !AllGone(targets); ++round) {
-        if (round == kMostRounds) throw Stall(fmt::format("the {} left targets untouched", what));
+    for (int fruitless = 0; !AllGone(targets);) {
         for (const Handle<GameObject>& target : order) {
             if (!Waiting(target)) continue;
-            player.WaitUntil(fmt::format("the {} to be handed over", what),
-                             [&] { return Touchable(tool) || AllGone(targets); });
+            player.WaitUntil(fmt::format("the {} to be handed over", what), handedBack);
             if (!Waiting(target)) continue;
+            const auto before = left();
             player.Fidget();
             player.Use(tool, tip, Centre(target), [&] { return !Waiting(target) || !Touchable(tool); });
             player.Release();
@@ -59,8 +64,10 @@ void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const 
                 player.Wait(0.7f);
                 player.Shot(fmt::format("{} at work", what));
             }
+            player.Within(10, handedBack);
+            fruitless = left() < before ? 0 : fruitless + 1;
+            if (fruitless == kMostFruitless) throw Stall(fmt::format("the {} left targets untouched", what));
         }
-        player.Within(10, [&] { return AllGone(targets) || Touchable(tool); });
     }
 }
 
@@ -217,13 +224,17 @@ void PainCheck(Player& player) {
     const TeethPainCheckerAndMarkerData& data = Data().teethPainCheckerAndMarkerData;
     const Handle<GameObject> probe = data.painCheckerTool;
     const Objects bad = Each(data.brokenTeeth, &Teeth::teeth);
+    // Whatever tooth the tip crosses is tapped, and the machine runs at its touch.
+    Objects inTheWay = data.unBrokenTeeth;
+    inTheWay.insert(inTheWay.end(), bad.begin(), bad.end());
+    inTheWay.push_back(data.painCheckerTrigger);
     WaitToTake(player, probe, "pain checker");
     player.Wait(0.5f);
     player.Step("pain checker");
     if (player.Sometimes(0.6f)) {
         Objects some = player.InAnyOrder(data.unBrokenTeeth);
         some.resize(2);
-        TouchEach(player, probe, TipOf(probe), some, "pain checker");
+        TouchEach(player, probe, TipOf(probe), some, "pain checker", inTheWay);
     }
     const auto ended = [&] { return Touchable(data.markerTool); };
     if (player.options.seed % 2 == 1) {
@@ -237,7 +248,7 @@ void PainCheck(Player& player) {
             player.Step("checker machine");
         }
     } else {
-        TouchEach(player, probe, TipOf(probe), bad, "pain checker");
+        TouchEach(player, probe, TipOf(probe), bad, "pain checker", inTheWay);
     }
     player.WaitUntil("the marker", ended);
     const int painful = TeethAndLipsGameManager::Instance->counterForTeethPainChecker;
