@@ -13,6 +13,9 @@ public:
     static inline const Resets resets{CallBackForNextActivity};
 
     Handle<GameObject> nextButtonForActivities;
+    /// This screen's names for the level title and for the finish panel's coins.
+    Handle<Text>& levelText = levelNumber;
+    Handle<Text>& levelFinishCoinText = levelCompleteCoinText;
 
     UiManager() { reportsAfterwards = true; }
     void OnCreate() override;

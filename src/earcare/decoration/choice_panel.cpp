@@ -1,6 +1,5 @@
 #include "earcare/decoration/choice_panel.h"
 
-#include "frame/audio/audio_manager.h"
 #include "services/remoteconfig/remote_config.h"
 
 namespace TrelvicNew {
@@ -9,10 +8,7 @@ Routine ChoicePanel::BindButtons() {
     co_await Seconds(0.5f);
     BindEach(GetTabs(), &ChoicePanel::OnPressingTopSelection);
     BindOptions();
-    nextButton->onClick.Add([this] {
-        AudioManager::Click();
-        OnNextPressed();
-    });
+    nextButton->onClick.Add([this] { OnNextPressed(); });
     if (OwesHints()) selectionIndication->SetActive(true);
 }
 

@@ -41,15 +41,9 @@ void SizeSelection::DecreaseSize(GameObject& tattoo, Vec3 minScale, Vec3 maxScal
     if (atLimit) minusButton->interactable = false;
 }
 
-void SizeSelection::OnPressingCrossButton() {
-    AudioManager::Click();
-    TattooController::Instance->StartRotationPanel();
-}
+void SizeSelection::OnPressingCrossButton() { TattooController::Instance->StartRotationPanel(); }
 
-void RotationSelection::OnCrossPressed() {
-    AudioManager::Click();
-    TattooController::Instance->StartColorPanel();
-}
+void RotationSelection::OnCrossPressed() { TattooController::Instance->StartColorPanel(); }
 
 void RotationSelection::OnUpdate() {
     const int direction = _isAntiClockWiseRotationStarted - _isClockWiseRotationStarted;

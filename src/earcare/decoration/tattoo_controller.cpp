@@ -4,7 +4,6 @@
 #include "earcare/decoration/tattoo_item_controller.h"
 #include "earcare/decoration/tattoo_selection.h"
 #include "earcare/level_manager.h"
-#include "frame/audio/audio_manager.h"
 #include "services/remoteconfig/remote_config.h"
 
 namespace TrelvicNew {
@@ -61,7 +60,6 @@ void TattooController::StartColorPanel() {
 }
 
 void TattooController::OnTattooCompleteFunction() {
-    AudioManager::Click();
     TattooItemController& items = *TattooItemController::Instance;
     const TattooType finished = tattooType;
 

@@ -1,0 +1,74 @@
+#include "earcare/salon.h"
+#include "earcare/tools/grab.h"
+#include "earcare/tools/waxing.h"
+
+namespace {
+
+using namespace playtest;
+using namespace content::earcare;
+using TrelvicNew::EarTypes;
+
+TEST_F(Salon, AHeldTweezerTakesTheNextThingOnlyOnceItHasBeenLetGoAndTakenAgain) {
+    Visit({"", EarTypes::GirlEar, {Tweezer(2)}});
+    auto& tweezer = *FindComponent<TrelvicNew::TweezerController>();
+    const Place tip = PlaceOf(tweezer.gameObject().Find("Tip"));
+    const auto& things = TrelvicNew::TweezerData::Instance->earRingData;
+    const auto taken = [&tweezer] { return tweezer.counterForTweezerActivity; };
+    player.WaitUntil("the tweezer to be ready", [&tweezer] { return tweezer.isDragEnable; });
+
+    player.Use(tweezer.gameObject(), tip, ColliderOf(things[0].earRingLayer), [&] { return taken() == 1; });
+    ASSERT_TRUE(player.IsDown());
+    ASSERT_TRUE(tweezer.isDragEnable);
+    // Still in hand from the first: it follows the finger over the second, and leaves it alone.
+    player.Steer(
+        tip, ColliderOf(things[1].earRingLayer), [] { return false; }, 0, 2);
+    EXPECT_LT(Distance(OnScreen(tip()), OnScreen(ColliderOf(things[1].earRingLayer)())), 40);
+    EXPECT_EQ(taken(), 1);
+    EXPECT_TRUE(tweezer.isDragEnable);
+    EXPECT_TRUE(things[1].earRingLayer->Get<Collider>());
+
+    player.Release();
+    player.Use(tweezer.gameObject(), tip, ColliderOf(things[1].earRingLayer), [&] { return taken() == 2; });
+    player.Release();
+    player.WaitFor("Camera Button");
+}
+
+TEST_F(Salon, ADrawnToolIsDoneWhenAllButAFewOfItsMarkersAreUsed) {
+    struct Case {
+        std::string tool;
+        Step step;
+        int spare;
+    };
+    const Case cases[] = {{"soap", Soap(), 5}, {"shower", Shower(), 5}, {"inside waxing", InsideWaxing(), 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Visit({"", EarTypes::BoyEar, {c.step}});
+        // The visit before is over, but its scene goes only when this one comes.
+        player.WaitUntil("the tool's module", [&c] {
+            const auto found = FindComponent<TrelvicNew::StrokeController>();
+            return found && found->gameObject().Parent()->name == c.step.name;
+        });
+        auto& tool = *FindComponent<TrelvicNew::StrokeController>();
+        const Handle<GameObject> markers =
+            tool.gameObject().Find("Tip")->Get<TrelvicNew::OneAreaTrigger>()->colliderParents;
+        const auto used = [&markers] {
+            return std::ranges::count_if(
+                markers->Children(), [](const GameObject* marker) { return !marker->Get<Collider>()->IsEnabled(); });
+        };
+        player.WaitUntil("the tool to be ready", [&tool] { return tool.isDragEnable; });
+
+        const Place tip = PlaceOf(tool.gameObject().Find("Tip"));
+        for (GameObject* marker : markers->Children()) {
+            const Handle<Collider> collider = marker->Get<Collider>();
+            player.Use(tool.gameObject(), tip, PlaceOf(*marker),
+                       [&] { return !collider->IsEnabled() || !tool.isDragEnable; });
+            if (!tool.isDragEnable) break;
+        }
+        player.Release();
+        EXPECT_FALSE(tool.isDragEnable);
+        EXPECT_EQ(used(), markers->ChildCount() - c.spare);
+        PlayModules();
+    }
+}
+
+}  // namespace
