@@ -99,12 +99,8 @@ void AddBar(const DecorationScene& scene) {
     ui.UiButtons = buttons;
 
     AddPhotoButton(scene, buttons, BarSlot(0));
-    GameObject& machine = AddPictureKey(
-                              buttons, "Ear Machine Button", Art("machines/ear_gun"), kit::Tone::Mint, BarSlot(1),
-                              [&game] { game.OnPressingEarRingMachineButton(); }, false)
-                              .gameObject();
-    kit::Beckon(machine);
-    kit::AddTapHint(machine, "Hint", {-30, -24}).SetActive(true);
+    GameObject& machine = AddMachineKey(buttons, "Ear Machine Button", Art("machines/ear_gun"),
+                                        [&game] { game.OnPressingEarRingMachineButton(); });
     ui.EarMachineButton = machine;
     const auto category = [&](std::string name, Sprite picture, int slot, Action<> click) -> Obj {
         Button& button = AddPictureKey(buttons, std::move(name), std::move(picture), kit::Tone::Pink, BarSlot(slot),

@@ -105,12 +105,8 @@ void AddBar(const DecorationScene& scene) {
     bar.AddChild("Bindi Guide").SetActive(false);
 
     AddPhotoButton(scene, buttons, BarSlot(0));
-    GameObject& machine = AddPictureKey(
-                              buttons, "Nose Machine Button", Art("machines/nose_gun"), kit::Tone::Mint, BarSlot(1),
-                              [&game] { game.OnPressingNoseMachineButton(); }, false)
-                              .gameObject();
-    kit::Beckon(machine);
-    kit::AddTapHint(machine, "Hint", {-30, -24}).SetActive(true);
+    GameObject& machine = AddMachineKey(buttons, "Nose Machine Button", Art("machines/nose_gun"),
+                                        [&game] { game.OnPressingNoseMachineButton(); });
     ui.machineButton = machine;
     Button& bindi = AddPictureKey(buttons, "Bindi Category Button", Art("bindis/lotus"), kit::Tone::Pink, BarSlot(2),
                                   [&ui] { ui.OpenBindiSelectionPanel(); });

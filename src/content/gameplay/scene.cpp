@@ -138,6 +138,15 @@ Button& AddPhotoButton(const DecorationScene& scene, GameObject& bar, Vec2 at) {
                              [&photos] { photos.CaptureScreenShot(); });
 }
 
+GameObject& AddMachineKey(GameObject& bar, std::string name, Sprite picture, Action<> click) {
+    GameObject& machine =
+        AddPictureKey(bar, std::move(name), std::move(picture), kit::Tone::Mint, BarSlot(1), std::move(click), false)
+            .gameObject();
+    kit::Beckon(machine);
+    kit::AddTapHint(machine, "Hint", {-30, -24}).SetActive(true);
+    return machine;
+}
+
 GameObject& AddProp(GameObject& parent, std::string name, Vec3 rest, Vec2 grip, int order) {
     GameObject& prop = parent.AddChild(std::move(name), rest).SetActive(false);
     prop.Add<SpriteRenderer>(Sprite(), order);

@@ -70,6 +70,8 @@ Button& AddPictureKey(GameObject& bar, std::string name, Sprite picture, kit::To
                       bool pulsing = true);
 /// The keepsake photo's button.
 Button& AddPhotoButton(const DecorationScene& scene, GameObject& bar, Vec2 at);
+/// A piercing machine's button in the bar's second slot: it beckons, with a tapping glove, until it is pressed.
+GameObject& AddMachineKey(GameObject& bar, std::string name, Sprite picture, Action<> click);
 
 /// A prop that is dragged onto its target: its picture, a collider large enough for a finger, and as child 0 a halo
 /// of the same picture with a glove that leads to `target`. Hidden.
