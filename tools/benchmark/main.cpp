@@ -234,6 +234,8 @@ int main(int argc, char** argv) {
                 constexpr const char* kNames[] = {"played", "scribbled", "missing"};
                 const Outcome outcome = RunLevel(player, level, scribbleSeconds);
                 if (lap == 0) outcomes[kNames[static_cast<int>(outcome)]].push_back(level);
+                // A whole run takes a while, so say how far it has come.
+                fmt::print(stderr, "lap {}, level {}: {}\n", lap + 1, level, kNames[static_cast<int>(outcome)]);
             }
             lapMemory.push_back(Rounded(ResidentMegabytes()));
         }
