@@ -25,12 +25,38 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
+/// Times in hundredths of a millisecond, so that memory does not grow with the length of the run.
+class Histogram {
+public:
+    void Add(double ms) {
+        if (bins_.empty()) bins_.resize(kBins);
+        ++bins_[std::clamp(static_cast<std::size_t>(ms / kWidth), std::size_t{0}, kBins - 1)];
+        ++count_;
+    }
+    void Add(const Histogram& other) {
+        for (std::size_t bin = 0; bin < other.bins_.size(); ++bin) {
+            if (bins_.empty()) bins_.resize(kBins);
+            bins_[bin] += other.bins_[bin];
+        }
+        count_ += other.count_;
+    }
+    std::uint64_t Count() const { return count_; }
+    /// The upper edge of the bin that holds that share of the times.
+    double Percentile(double share) const {
+        const auto rank = static_cast<std::uint64_t>(std::ceil(share * static_cast<double>(count_)));
+        std::uint64_t seen = 0;
+        for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
+            if ((seen += bins_[bin]) >= std::max<std::uint64_t>(rank, 1)) return static_cast<double>(bin + 1) * kWidth;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr double kWidth = 0.01;
+    static constexpr std::size_t kBins = 100000;
+    std::vector<std::uint32_t> bins_;
+    std::uint64_t count_ = 0;
+};
 
 double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
@@ -52,8 +78,8 @@ double ResidentMegabytes() {
 
 /// What each frame cost, sorted by the scene that ran it.
 struct Timings {
-    std::vector<double> logic, frames;
-    std::map<std::string, std::vector<double>> framesByScene;
+    Histogram logic;
+    std::map<std::string, Histogram> framesByScene;
     double slowestLoad = 0;
     std::string slowestLoadScene;
     double firstFrame = -1;
@@ -83,9 +109,8 @@ void TimeEveryFrame(Player& player, Timings& timings, Clock::time_point launch) 
             }
             return;
         }
-        timings.logic.push_back(logic);
-        timings.frames.push_back(frame);
-        timings.framesByScene[Scenes::Current()].push_back(frame);
+        timings.logic.Add(logic);
+        timings.framesByScene[Scenes::Current()].Add(frame);
     };
 }
 
@@ -234,6 +259,8 @@ int main(int argc, char** argv) {
                 constexpr const char* kNames[] = {"played", "scribbled", "missing"};
                 const Outcome outcome = RunLevel(player, level, scribbleSeconds);
                 if (lap == 0) outcomes[kNames[static_cast<int>(outcome)]].push_back(level);
+                // A whole run takes a while, so say how far it has come.
+                fmt::print(stderr, "lap {}, level {}: {}\n", lap + 1, level, kNames[static_cast<int>(outcome)]);
             }
             lapMemory.push_back(Rounded(ResidentMegabytes()));
         }
@@ -244,18 +271,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    report["logic_ms_p99"] = Rounded(Percentile(timings.logic, 0.99));
-    report["frame_ms_p99"] = Rounded(Percentile(timings.frames, 0.99));
+    Histogram frames;
+    for (const auto& [scene, histogram] : timings.framesByScene) frames.Add(histogram);
+    report["logic_ms_p99"] = Rounded(timings.logic.Percentile(0.99));
+    report["frame_ms_p99"] = Rounded(frames.Percentile(0.99));
     report["scene_load_ms_max"] = Rounded(timings.slowestLoad);
     report["first_frame_ms"] = Rounded(timings.firstFrame);
     report["peak_rss_mb"] = Rounded(PeakMegabytes());
     report["sprites_frame_ms"] = Rounded(sprites);
     report["slowest_load"] = timings.slowestLoadScene;
-    for (const auto& [scene, frames] : timings.framesByScene) {
-        report["frame_ms_p99_by_scene"][scene] = Rounded(Percentile(frames, 0.99));
+    for (const auto& [scene, histogram] : timings.framesByScene) {
+        report["frame_ms_p99_by_scene"][scene] = Rounded(histogram.Percentile(0.99));
     }
     report["rss_mb_after_each_lap"] = lapMemory;
     report["levels"] = outcomes;
-    report["frames"] = timings.frames.size();
+    report["frames"] = frames.Count();
     fmt::print("{}\n", json ? report.dump() : report.dump(2));
 }
