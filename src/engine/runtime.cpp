@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <malloc.h>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
@@ -89,6 +91,9 @@ void Engine::ChangeScene() {
     world->FreeRemains();
     sprites->DropTexels();
     if (options.graphics) options.graphics->DropTextures();
+    // The old scene's pictures and objects are gone: hand their memory back, so that it does not pile up scene by
+    // scene in the allocator's free lists.
+    malloc_trim(0);
     currentScene = scene.name;
     ++sceneLoads;
     world->Build(scene.build);
