@@ -20,6 +20,11 @@ REFERENCE = re.compile(r'(?:url\(#|href="#)([^)"]+)')
 ET.register_namespace("", SVG[1:-1])
 
 
+def off_power_of_two(texels):
+    """Software GL builds a separate shader for a texture with a side that is a power of two, so no sprite has one."""
+    return texels + 1 if 1 < texels < LARGEST_TEXTURE and texels & (texels - 1) == 0 else texels
+
+
 def numbers(text):
     return [float(word) for word in text.replace(",", " ").split()]
 
@@ -116,7 +121,7 @@ class Sheet:
             px, py = numbers(setting("pivot")) or (x + w / 2, y + h / 2)
             vx, vy, vw, vh = numbers(self.root.get("viewBox", "0 0 0 0"))
             ox, oy = numbers(setting("origin")) or (vx + vw / 2, vy + vh / 2)
-            size = [max(1, math.ceil(side * density)) for side in (w, h)]
+            size = [off_power_of_two(max(1, math.ceil(side * density))) for side in (w, h)]
             if max(size) > LARGEST_TEXTURE:
                 raise AssetError(f"{self.name}/{chain[-1].get('data-sprite')}: {size} texels is too large")
             points = {}

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <chrono>
 
 #include "engine/backend/gl_textures.h"
 #include "engine/backend/text_cache.h"
@@ -82,6 +83,33 @@ Program LinkProgram(const char* pixel) {
     return {program, glGetUniformLocation(program, "size"), glGetUniformLocation(program, "origin")};
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// A way of drawing that software GL builds a shader for the first time it meets it.
+struct Rehearsal {
+    enum class Target { Window, Picture, Mask, Halving };
+    Target target;
+    DrawList::Pass pass = DrawList::Pass::Plain;
+    bool blend = true;
+};
+
+/// Which sides of a picture are a power of two: each of the four is a shader of its own. Pictures and their halved
+/// copies mostly have neither, so those come first.
+constexpr int kSideKinds = 4;
+
+constexpr auto kRehearsals = [] {
+    using enum Rehearsal::Target;
+    using enum DrawList::Pass;
+    const Rehearsal ways[] = {{Window, Plain, true},  {Window, Plain, false},  {Halving},
+                              {Picture, Plain, true}, {Picture, Plain, false}, {Window, InsideMask},
+                              {Window, OutsideMask},  {Mask, MaskShape},       {Mask, MaskField},
+                              {Picture, InsideMask},  {Picture, OutsideMask}};
+    std::array<std::pair<Rehearsal, int>, std::size(ways) * kSideKinds> all{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = {ways[i % std::size(ways)], static_cast<int>(i / std::size(ways))};
+    return all;
+}();
+
 void ClearTo(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -137,6 +165,9 @@ public:
     void DropTextures() override {
         textures_.Clear();
         masks_.clear();
+        // The first scene of a launch is shown without delay; the next ones take their time.
+        rehearsing_ = ++loads_ > 1;
+        loadStart_ = Clock::now();
     }
 
 private:
@@ -163,6 +194,7 @@ private:
         ClearTo(list.background);
         glDisable(GL_SCISSOR_TEST);
         DrawBatches(list.batches, list.size, origin);
+        if (std::exchange(rehearsing_, false)) Rehearse(framebuffer);
     }
 
     void DrawMasks(const DrawList& list, int width, int height) {
@@ -202,7 +234,60 @@ private:
         }
     }
 
+    /// Software GL builds a shader anew for each new mix of state, such as a picture with a side that is a power of
+    /// two, a texture to draw into, or blending, and each takes tens of milliseconds. So while a scene loads, the mixes
+    /// that the game can meet are drawn with nothing to show, as many as the load has time for, and are then ready in
+    /// play.
+    void Rehearse(GLuint framebuffer) {
+        constexpr auto kLoad = std::chrono::milliseconds(200);
+        if (rehearsed_ == kRehearsals.size() || Clock::now() - loadStart_ > kLoad) return;
+        if (!scratch_[0]) {
+            for (int kind = 0; kind < kSideKinds; ++kind) {
+                scratch_[kind] = std::make_unique<GlSurface>(kind & 1 ? 4 : 3, kind & 2 ? 4 : 3);
+            }
+            scratchMask_ = std::make_unique<GlSurface>(3, 3, GL_R8);
+            scratchPicture_ = std::make_unique<GlSurface>(3, 3);
+        }
+        const std::array<DrawList::Vertex, 3> nothing{};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(nothing), nothing.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, scratchMask_->Name());
+        glActiveTexture(GL_TEXTURE0);
+        glScissor(0, 0, 0, 0);
+        for (; rehearsed_ < kRehearsals.size() && Clock::now() - loadStart_ < kLoad; ++rehearsed_) {
+            using enum Rehearsal::Target;
+            const auto& [way, kind] = kRehearsals[rehearsed_];
+            GlSurface& picture = *scratch_[kind];
+            if (way.target == Halving) {
+                const GLuint from = picture.Framebuffer(), to = scratchPicture_->Framebuffer();
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+                glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                continue;
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, way.target == Window ? 0
+                                              : way.target == Mask ? scratchMask_->Framebuffer()
+                                                                   : scratchPicture_->Framebuffer());
+            glUseProgram(programs_[static_cast<int>(way.pass)].name);
+            glBindTexture(GL_TEXTURE_2D, picture.Name());
+            way.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            glBlendEquation(way.target == Mask ? GL_MAX : GL_FUNC_ADD);
+            glEnable(GL_SCISSOR_TEST);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+
     Context context_;
+    std::size_t rehearsed_ = 0;
+    int loads_ = 0;
+    bool rehearsing_ = false;
+    Clock::time_point loadStart_;
+    std::array<std::unique_ptr<GlSurface>, kSideKinds> scratch_;
+    std::unique_ptr<GlSurface> scratchMask_, scratchPicture_;
     TextCache texts_;
     GlTextures textures_;
     std::vector<std::unique_ptr<GlSurface>> masks_;

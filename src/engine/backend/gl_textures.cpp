@@ -1,5 +1,6 @@
 #include "engine/backend/gl_textures.h"
 
+#include <bit>
 #include <deque>
 #include <future>
 
@@ -70,9 +71,20 @@ void GlTextures::Upload(const std::vector<const Texture*>& textures) {
     }
 }
 
+namespace {
+
+/// Software GL needs a shader of its own for a texture with a side that is a power of two. Halved copies, which need
+/// not be exact halves, keep clear of those sides.
+int Halved(int side) {
+    const int half = std::max(side / 2, 1);
+    return half > 1 && std::has_single_bit(static_cast<unsigned>(half)) ? half + 1 : half;
+}
+
+}  // namespace
+
 void GlTextures::Halve(Copy& copy) {
     GlSurface& from = *copy.levels.back();
-    GlSurface& to = *copy.levels.emplace_back(std::make_unique<GlSurface>(from.width / 2, from.height / 2));
+    GlSurface& to = *copy.levels.emplace_back(std::make_unique<GlSurface>(Halved(from.width), Halved(from.height)));
     const GLuint source = from.Framebuffer();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);

@@ -42,6 +42,7 @@ private:
     void Upload(const std::vector<const Texture*>& textures);
     static void Halve(Copy& copy);
 
-    const TexturePtr white_ = Texture::Create(1, 1, Color::White());
+    // Three texels a side, since software GL treats sides that are powers of two apart.
+    const TexturePtr white_ = Texture::Create(3, 3, Color::White());
     std::unordered_map<const Texture*, Copy> copies_;
 };
