@@ -119,4 +119,122 @@ TEST_F(Drawing, OutlinedTextStaysInsideItsRectangle) {
     EXPECT_EQ(strays, 0);
 }
 
+/// Cells of clear, opaque and see-through texels in turn, in a pattern that filtering blurs, so that a cell drawn
+/// wrongly, a crack between two or a lost one shows.
+TexturePtr Patchwork(int width, int height) {
+    const TexturePtr texture = Texture::Create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int kind = (x / Coverage::kSide + 2 * (y / Coverage::kSide)) % 3;
+            const float alpha = kind == 0 ? 0 : kind == 1 ? 1 : 0.3f + 0.1f * static_cast<float>((x * 7 + y) % 5);
+            const Color shade(static_cast<float>(x) / static_cast<float>(width), static_cast<float>((x + y) % 2),
+                              static_cast<float>(y) / static_cast<float>(height), alpha);
+            texture->SetPixel(x, y, shade);
+        }
+    }
+    return texture;
+}
+
+/// Pixels in which two pictures differ by more than rounding.
+int Differences(const Texture& a, const Texture& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.Texels().size(); ++i) {
+        const Texel p = a.Texels()[i], q = b.Texels()[i];
+        count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) > 2;
+    }
+    return count;
+}
+
+TEST(Coverage, ACellIsClearOrSolidOnlyWithAMarginAroundIt) {
+    struct Case {
+        Vec2 speck;
+        std::vector<std::pair<int, int>> mixed;
+    };
+    const Case cases[] = {
+        {{40, 10}, {{1, 0}}},
+        {{34, 10}, {{0, 0}, {1, 0}}},
+        {{30, 30}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+        {{95, 63}, {{2, 1}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool solid : {false, true}) {
+            const TexturePtr texture = Texture::Create(96, 64, solid ? Color::White() : Color::Clear());
+            texture->SetPixel(static_cast<int>(c.speck.x), static_cast<int>(c.speck.y), Color::White().WithAlpha(0.5f));
+            const Coverage coverage(texture->Texels(), 96, 64);
+            ASSERT_EQ(coverage.Columns(), 3);
+            ASSERT_EQ(coverage.Rows(), 2);
+            EXPECT_FALSE(coverage.IsSolid());
+            for (int row = 0; row < 2; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    const bool mixed = std::ranges::count(c.mixed, std::pair(column, row)) > 0;
+                    const auto expected = mixed   ? Coverage::Cell::Mixed
+                                          : solid ? Coverage::Cell::Solid
+                                                  : Coverage::Cell::Clear;
+                    EXPECT_EQ(coverage.At(column, row), expected)
+                        << c.speck.x << "," << c.speck.y << " " << column << "," << row;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Coverage(Texture::Create(40, 70, Color::White())->Texels(), 40, 70).IsSolid());
+}
+
+TEST_F(Drawing, APictureCutIntoCellsLooksAsItDoesWhole) {
+    camera.background = Color(0.2f, 0.6f, 0.9f);
+    const TexturePtr cut = Patchwork(480, 360);
+    // A picture that has been written to is drawn whole.
+    const TexturePtr whole = cut->Clone();
+    whole->Apply();
+    GameObject& canvas = CreateObject("canvas");
+    canvas.Add<Canvas>();
+
+    struct Case {
+        const char* name;
+        float scale;
+        Vec2 at;
+        bool flip = false;
+        float alpha = 1, fill = 1;
+        std::array<float, 4> border = {};
+    };
+    const Case cases[] = {
+        {"as large", 1, {0.3f, 0.2f}},
+        {"larger and flipped", 1.37f, {-0.11f, 0.4f}, true},
+        {"halved once", 0.45f, {0.05f, -0.3f}},
+        {"see-through", 1.1f, {0.01f, 0.02f}, false, 0.6f},
+        {"partly filled", 0.9f, {0.2f, 0.03f}, false, 1, 0.63f},
+        {"sliced", 1.2f, {0.07f, -0.2f}, false, 1, 1, {70, 45, 100, 60}},
+    };
+    for (const Case& c : cases) {
+        const bool widget = c.fill < 1 || c.border[0] > 0;
+        GameObject& object = widget ? canvas.AddChild(c.name) : CreateObject(c.name);
+        const auto shows = [&](const TexturePtr& texture) {
+            if (widget) {
+                Sprite::Data data{.texture = texture, .size = {4, 3}, .pixelSize = {480, 360}, .pivot = {0.5, 0.5}};
+                data.border = c.border;
+                const auto image = object.Get<Image>();
+                Image& shown = image ? *image : object.Add<Image>();
+                shown.sprite = Sprite(data);
+                shown.fill = Image::Fill::Upwards;
+                shown.fillAmount = c.fill;
+                object.SetRectSize(c.border[0] > 0 ? Vec2(650, 420) : Vec2(480, 360) * c.scale);
+                object.SetLocalPosition(c.at * 128);
+            } else {
+                const auto renderer = object.Get<SpriteRenderer>();
+                SpriteRenderer& shown = renderer ? *renderer : object.Add<SpriteRenderer>();
+                shown.sprite = Sprite(texture, 128);
+                shown.flipX = c.flip;
+                shown.color.a = c.alpha;
+                object.SetPosition(c.at).SetLocalScale(c.scale);
+            }
+            // The first picture measures the texture.
+            engine.Screenshot();
+            return engine.Screenshot();
+        };
+        const TexturePtr inCells = shows(cut);
+        ASSERT_TRUE(cut->GetCoverage());
+        EXPECT_EQ(Differences(*inCells, *shows(whole)), 0) << c.name;
+        object.SetActive(false);
+    }
+}
+
 }  // namespace

@@ -217,7 +217,12 @@ private:
 
     void DrawBatches(std::span<const DrawList::Batch> batches, Vec2 size, Vec2 origin) {
         const Program* inUse = nullptr;
+        bool blending = true;
         for (const DrawList::Batch& batch : batches) {
+            if (batch.solid == blending) {
+                blending = !batch.solid;
+                blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            }
             const Program& program = programs_[static_cast<int>(batch.pass)];
             if (std::exchange(inUse, &program) != &program) {
                 glUseProgram(program.name);
@@ -232,6 +237,7 @@ private:
             glBindTexture(GL_TEXTURE_2D, textures_.NameOf(batch));
             glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         }
+        glEnable(GL_BLEND);
     }
 
     /// Software GL builds a shader anew for each new mix of state, such as a picture with a side that is a power of

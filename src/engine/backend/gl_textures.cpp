@@ -40,7 +40,7 @@ void GlTextures::Prepare(const DrawList& list) {
         }
     };
 
-    std::vector<const Texture*> stale;
+    std::vector<Texture*> stale;
     forEachBatch([&](const TexturePtr& texture, int) {
         const auto [entry, isNew] = copies_.try_emplace(texture.get());
         if (!isNew && entry->second.version == texture->Version()) return;
@@ -54,20 +54,33 @@ void GlTextures::Prepare(const DrawList& list) {
     });
 }
 
-void GlTextures::Upload(const std::vector<const Texture*>& textures) {
+void GlTextures::Upload(const std::vector<Texture*>& textures) {
+    struct Decoded {
+        std::vector<Texel> texels;
+        std::optional<Coverage> coverage;
+    };
+    // A picture that has been written to may well change again soon, and is not worth measuring.
+    const auto decode = [](const Texture* texture, bool measure) {
+        Decoded decoded{texture->Premultiplied()};
+        if (measure) decoded.coverage.emplace(decoded.texels, texture->Width(), texture->Height());
+        return decoded;
+    };
     // A new scene's pictures are decoded side by side.
     constexpr std::size_t kAtOnce = 8;
     const auto policy = textures.size() > 2 ? std::launch::async : std::launch::deferred;
-    std::deque<std::future<std::vector<Texel>>> decoding;
+    std::deque<std::future<Decoded>> decoding;
     for (std::size_t done = 0; done < textures.size(); ++done, decoding.pop_front()) {
         while (decoding.size() < kAtOnce && done + decoding.size() < textures.size()) {
-            decoding.push_back(std::async(policy, &Texture::Premultiplied, textures[done + decoding.size()]));
+            const Texture* next = textures[done + decoding.size()];
+            decoding.push_back(std::async(policy, decode, next, next->Version() == 0 && !next->GetCoverage()));
         }
-        const Texture& texture = *textures[done];
+        Texture& texture = *textures[done];
         auto& levels = copies_.at(&texture).levels;
         levels.resize(1);
         if (!levels[0]) levels[0] = std::make_unique<GlSurface>(texture.Width(), texture.Height());
-        levels[0]->Write(decoding.front().get());
+        Decoded decoded = decoding.front().get();
+        levels[0]->Write(decoded.texels);
+        if (decoded.coverage) texture.SetCoverage(std::move(*decoded.coverage));
     }
 }
 

@@ -39,7 +39,7 @@ private:
         unsigned version = 0;
         std::vector<std::unique_ptr<GlSurface>> levels;
     };
-    void Upload(const std::vector<const Texture*>& textures);
+    void Upload(const std::vector<Texture*>& textures);
     static void Halve(Copy& copy);
 
     // Three texels a side, since software GL treats sides that are powers of two apart.

@@ -30,6 +30,8 @@ struct DrawList {
         Pass pass;
         int mask;
         int first, count;
+        /// Every pixel it covers is opaque, so it needs no blending.
+        bool solid = false;
     };
 
     Vec2 size;

@@ -16,6 +16,41 @@ int HalvingLevel(const Texture& texture, Vec2 uvSpan, Vec2 pixels) {
     return density < 1 ? 0 : std::min(std::ilogb(density), smallest);
 }
 
+/// A picture smaller than this, in pixels, is drawn whole: each piece costs the rasteriser as much as a few hundred
+/// pixels.
+constexpr float kLeastCut = 128 * 128;
+
+/// A turned picture is drawn whole, since its pieces' corners would not lie exactly on their neighbours' edges.
+bool IsUpright(const Affine& toPixels) { return toPixels.x.y == 0 && toPixels.y.x == 0; }
+
+/// The lines of a picture's cells that cross one side of the part drawn, which runs from `from` to `to` in texture
+/// coordinates and from `start` to `end` on the rectangle.
+struct GridLines {
+    GridLines(float from, float to, float start, float end, int texels, int cellCount) {
+        const float side = static_cast<float>(Coverage::kSide) / static_cast<float>(texels);
+        const float low = std::min(from, to), high = std::max(from, to);
+        const int first = static_cast<int>(std::floor(low / side)) + 1;
+        const int last = static_cast<int>(std::ceil(high / side)) - 1;
+        coords.push_back(from);
+        for (int i = first; i <= last; ++i) {
+            const float u = static_cast<float>(from < to ? i : first + last - i) * side;
+            if (u > low && u < high) coords.push_back(u);
+        }
+        coords.push_back(to);
+        for (const float u : coords) positions.push_back(Lerp(start, end, (u - from) / (to - from)));
+        positions.front() = start;
+        positions.back() = end;
+        for (std::size_t i = 0; i + 1 < coords.size(); ++i) {
+            const float middle = (coords[i] + coords[i + 1]) / 2;
+            cells.push_back(std::clamp(static_cast<int>(std::floor(middle / side)), 0, cellCount - 1));
+        }
+    }
+
+    std::vector<float> coords, positions;
+    /// The cell between each line and the next.
+    std::vector<int> cells;
+};
+
 }  // namespace
 
 void Painter::Quad(const TexturePtr& texture, const Affine& toWorld, const Rect& rect, Color color, const Rect& uv) {
@@ -31,8 +66,64 @@ void Painter::Quad(const TexturePtr& texture, const Affine& toWorld, const Rect&
                       (polygon_[3].position - polygon_[0].position).Length());
     if (!(pixels.x > 0 && pixels.y > 0)) return;
 
+    const int level = texture ? HalvingLevel(*texture, uv.Size(), pixels) : 0;
+    const bool opaque = ink.a == 255 && state.pass == DrawList::Pass::Plain;
+    const Coverage* coverage = texture ? texture->GetCoverage() : nullptr;
+    // Margins of a cell's verdict hold up to one halving.
+    const bool inside = Rect{{0, 0}, {1, 1}}.Contains(uv.min) && Rect{{0, 0}, {1, 1}}.Contains(uv.max);
+    if (coverage && level <= 1 && inside && pixels.x * pixels.y >= kLeastCut && IsUpright(toPixels)) {
+        return Cut(*coverage, texture, level, toPixels, rect, uv, ink, opaque);
+    }
     for (const HalfPlane& plane : state.clip) ClipPolygon(plane);
-    if (polygon_.size() >= 3) AppendPolygon(texture, texture ? HalvingLevel(*texture, uv.Size(), pixels) : 0);
+    if (polygon_.size() >= 3) AppendPolygon(texture, level, opaque && (!texture || (coverage && coverage->IsSolid())));
+}
+
+void Painter::Cut(const Coverage& coverage, const TexturePtr& texture, int level, const Affine& toPixels,
+                  const Rect& rect, const Rect& uv, Texel ink, bool opaque) {
+    const GridLines columns(uv.min.x, uv.max.x, rect.min.x, rect.max.x, texture->Width(), coverage.Columns());
+    const GridLines rows(uv.min.y, uv.max.y, rect.min.y, rect.max.y, texture->Height(), coverage.Rows());
+
+    // Each run of like cells along a row goes on the piece that the same run in the row below began.
+    pieces_.clear();
+    std::vector<Piece> below, here;
+    for (int row = 0; row < std::ssize(rows.cells); ++row) {
+        here.clear();
+        for (int column = 0, end = 0; column < std::ssize(columns.cells); column = end) {
+            const auto kind = [&](int at) {
+                const Coverage::Cell cell = coverage.At(columns.cells[at], rows.cells[row]);
+                return cell == Coverage::Cell::Solid && !opaque ? Coverage::Cell::Mixed : cell;
+            };
+            for (end = column + 1; end < std::ssize(columns.cells) && kind(end) == kind(column);) ++end;
+            if (kind(column) == Coverage::Cell::Clear) continue;
+            Piece piece{column, end, row, row + 1, kind(column) == Coverage::Cell::Solid};
+            const auto same = std::ranges::find_if(below, [&](const Piece& other) {
+                return other.left == piece.left && other.right == piece.right && other.solid == piece.solid;
+            });
+            if (same != below.end()) {
+                piece.bottom = same->bottom;
+                below.erase(same);
+            }
+            here.push_back(piece);
+        }
+        pieces_.insert(pieces_.end(), below.begin(), below.end());
+        below.swap(here);
+    }
+    pieces_.insert(pieces_.end(), below.begin(), below.end());
+
+    // The pieces do not overlap, so the solid ones can go first, and each kind draws in one batch.
+    for (const bool solid : {true, false}) {
+        for (const Piece& piece : pieces_) {
+            if (piece.solid != solid) continue;
+            polygon_.clear();
+            for (const auto& [column, row] : {std::pair(piece.left, piece.bottom), std::pair(piece.right, piece.bottom),
+                                              std::pair(piece.right, piece.top), std::pair(piece.left, piece.top)}) {
+                const Vec2 at(columns.positions[column], rows.positions[row]);
+                polygon_.push_back({toPixels(at).xy(), {columns.coords[column], rows.coords[row]}, ink});
+            }
+            for (const HalfPlane& plane : state.clip) ClipPolygon(plane);
+            if (polygon_.size() >= 3) AppendPolygon(texture, level, solid);
+        }
+    }
 }
 
 void Painter::ClipPolygon(const HalfPlane& plane) {
@@ -43,13 +134,17 @@ void Painter::ClipPolygon(const HalfPlane& plane) {
         const float depthB = Dot(plane.normal, b.position) - plane.distance;
         if (depthA >= 0) clipped_.push_back(a);
         if ((depthA >= 0) == (depthB >= 0)) continue;
-        const float t = depthA / (depthA - depthB);
-        clipped_.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), a.color});
+        // An edge that two pieces share is cut at the same point from either side.
+        const bool forwards = std::pair(a.position.x, a.position.y) < std::pair(b.position.x, b.position.y);
+        const auto &from = forwards ? a : b, &to = forwards ? b : a;
+        const float depthFrom = forwards ? depthA : depthB, depthTo = forwards ? depthB : depthA;
+        const float t = depthFrom / (depthFrom - depthTo);
+        clipped_.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), a.color});
     }
     polygon_.swap(clipped_);
 }
 
-void Painter::AppendPolygon(const TexturePtr& texture, int level) {
+void Painter::AppendPolygon(const TexturePtr& texture, int level, bool solid) {
     const int first = static_cast<int>(list_.vertices.size());
     for (std::size_t i = 2; i < polygon_.size(); ++i) {
         list_.vertices.insert(list_.vertices.end(), {polygon_[0], polygon_[i - 1], polygon_[i]});
@@ -59,10 +154,10 @@ void Painter::AppendPolygon(const TexturePtr& texture, int level) {
     auto& batches = state.pass >= DrawList::Pass::MaskShape ? list_.maskBatches : list_.batches;
     DrawList::Batch* last = batches.empty() ? nullptr : &batches.back();
     if (last && last->texture == texture && last->level == level && last->pass == state.pass &&
-        last->mask == state.mask && last->first + last->count == first) {
+        last->mask == state.mask && last->solid == solid && last->first + last->count == first) {
         last->count += count;
     } else {
-        batches.push_back({texture, level, state.pass, state.mask, first, count});
+        batches.push_back({texture, level, state.pass, state.mask, first, count, solid});
     }
 }
 

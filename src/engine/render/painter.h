@@ -34,10 +34,19 @@ public:
     TexturePtr RenderText(const TextRequest& request) { return graphics_ ? graphics_->RenderText(request) : nullptr; }
 
 private:
+    /// Cells of one kind, from line to line of a picture's grid.
+    struct Piece {
+        int left, right, bottom, top;
+        bool solid;
+    };
+
+    void Cut(const Coverage& coverage, const TexturePtr& texture, int level, const Affine& toPixels, const Rect& rect,
+             const Rect& uv, Texel ink, bool opaque);
     void ClipPolygon(const HalfPlane& plane);
-    void AppendPolygon(const TexturePtr& texture, int level);
+    void AppendPolygon(const TexturePtr& texture, int level, bool solid);
 
     DrawList& list_;
     Graphics* graphics_;
     std::vector<DrawList::Vertex> polygon_, clipped_;
+    std::vector<Piece> pieces_;
 };

@@ -35,6 +35,39 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 
 }  // namespace
 
+Coverage::Coverage(std::span<const Texel> texels, int width, int height)
+    : columns_((width + kSide - 1) / kSide), rows_((height + kSide - 1) / kSide) {
+    // The least and the most opacity of each row of texels across each column of cells, margins included.
+    std::vector<std::uint8_t> least(static_cast<std::size_t>(columns_) * height), most(least.size());
+    for (int y = 0; y < height; ++y) {
+        const Texel* row = texels.data() + static_cast<std::size_t>(y) * width;
+        for (int column = 0; column < columns_; ++column) {
+            std::uint8_t low = 255, high = 0;
+            for (int x = std::max(column * kSide - kMargin, 0); x < std::min((column + 1) * kSide + kMargin, width);
+                 ++x) {
+                low = std::min(low, row[x].a);
+                high = std::max(high, row[x].a);
+            }
+            least[static_cast<std::size_t>(y) * columns_ + column] = low;
+            most[static_cast<std::size_t>(y) * columns_ + column] = high;
+            solid_ = solid_ && low == 255;
+        }
+    }
+    cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            std::uint8_t low = 255, high = 0;
+            for (int y = std::max(row * kSide - kMargin, 0); y < std::min((row + 1) * kSide + kMargin, height); ++y) {
+                low = std::min(low, least[static_cast<std::size_t>(y) * columns_ + column]);
+                high = std::max(high, most[static_cast<std::size_t>(y) * columns_ + column]);
+            }
+            cells_[static_cast<std::size_t>(row) * columns_ + column] = high == 0    ? Cell::Clear
+                                                                        : low == 255 ? Cell::Solid
+                                                                                     : Cell::Mixed;
+        }
+    }
+}
+
 Texel Texel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 TexturePtr Texture::Create(int width, int height, Color fill) {

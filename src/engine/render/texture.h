@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,29 @@ struct Texel {
 
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
+
+/// Which parts of a picture show, in square cells of texels, so that the clear ones can be left out and the solid ones
+/// drawn without blending. A cell is clear or solid only if a few texels around it are too: filtering reads the
+/// neighbours of the texels at a cell's edge, also in a copy of the picture halved once.
+class Coverage {
+public:
+    enum class Cell : std::uint8_t { Clear, Mixed, Solid };
+    static constexpr int kSide = 32, kMargin = 4;
+
+    Coverage(std::span<const Texel> texels, int width, int height);
+
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    /// From the bottom left.
+    Cell At(int column, int row) const { return cells_[static_cast<std::size_t>(row) * columns_ + column]; }
+    /// Every texel is opaque.
+    bool IsSolid() const { return solid_; }
+
+private:
+    int columns_, rows_;
+    bool solid_ = true;
+    std::vector<Cell> cells_;
+};
 
 /// A picture in memory. Texel (0, 0) is at the bottom left, and rows run upwards.
 class Texture {
@@ -50,6 +74,12 @@ public:
 
     /// The texels as they are drawn. It changes nothing, so any thread may ask.
     std::vector<Texel> Premultiplied() const;
+    /// Where the present texels show, if that has been measured.
+    const Coverage* GetCoverage() const { return coverage_ && coverageVersion_ == version_ ? &*coverage_ : nullptr; }
+    void SetCoverage(Coverage coverage) {
+        coverage_ = std::move(coverage);
+        coverageVersion_ = version_;
+    }
     /// Frees the texels of a texture that can read them from its file again.
     void DropTexels() const;
 
@@ -57,7 +87,8 @@ private:
     std::vector<Texel> ReadFile() const;
 
     int width_ = 0, height_ = 0;
-    unsigned version_ = 0;
+    unsigned version_ = 0, coverageVersion_ = 0;
+    std::optional<Coverage> coverage_;
     std::filesystem::path file_;
     mutable std::vector<Texel> texels_;
 };
