@@ -69,7 +69,7 @@ void Painter::Quad(const TexturePtr& texture, const Affine& toWorld, const Rect&
     const int level = texture ? HalvingLevel(*texture, uv.Size(), pixels) : 0;
     const bool opaque = ink.a == 255 && state.pass == DrawList::Pass::Plain;
     const Coverage* coverage = texture ? texture->GetCoverage() : nullptr;
-    // Margins of a cell's verdict hold up to one halving.
+    // A cell's verdict holds inside the texture and up to one halving.
     const bool inside = Rect{{0, 0}, {1, 1}}.Contains(uv.min) && Rect{{0, 0}, {1, 1}}.Contains(uv.max);
     if (coverage && level <= 1 && inside && pixels.x * pixels.y >= kLeastCut && IsUpright(toPixels)) {
         return Cut(*coverage, texture, level, toPixels, rect, uv, ink, opaque);
