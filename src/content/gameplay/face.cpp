@@ -141,8 +141,9 @@ void BuildFace(const DecorationScene& scene) {
     GameObject& picture = CreateObject("Face Picture").SetActive(false);
     picture.Add<SpriteRenderer>(Art("portraits/face"), Layer::kPicture);
     face.FaceImage = picture;
-    // She blinks now and then.
+    // She blinks now and then, though never for the before and after photos.
     GameObject& blink = picture.AddChild("Blink", Art("portraits/blink").Home()).SetActive(false);
+    blink.layer = kit::kNoPhotoLayer;
     blink.Add<SpriteRenderer>(Art("portraits/blink"), Layer::kPicture + 1);
     picture.Add<Animator>().AddState("Blink", Clip(4.2f).Loop().Active(blink, {{0, false}, {4, true}, {4.18f, false}}));
     AddBindi(picture);
