@@ -2,12 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "content/kit/kit.h"
+#include "earcare/tools/cover.h"
 #include "frame/levels/level_data.h"
+#include "frame/menus/level_map.h"
 #include "playtest/plays.h"
+#include "playtest/plays/earcare.h"
 #include "playtest/steps.h"
 
 // Plays the levels with the playtest's player, drawing every frame off screen, and times what a player would feel.
@@ -85,7 +89,29 @@ struct Timings {
     double firstFrame = -1;
     /// Frames of the sprite workload go here instead, while it is set.
     std::vector<double>* only = nullptr;
+    /// While set, frames are counted apart from those of the plays, under the scene's name and this.
+    std::string phase;
 };
+
+/// Which of its set-ups a scene that has several is in; empty for the others.
+std::string SetUpOf(const std::string& scene) {
+    if (scene == SceneNames::kDecoration) {
+        constexpr const char* kSetUps[] = {"ear", "face", "leg"};
+        return kSetUps[std::clamp(NewLevelSelection::SelectedLevel, 0, 2)];
+    }
+    if (scene == SceneNames::kTeethAndLips) {
+        constexpr const char* kParts[] = {"bottom lips", "upper lips", "teeth"};
+        return kParts[static_cast<int>(TeethAndLipsSelector::teethAndLips)];
+    }
+    return {};
+}
+
+std::string FrameKey(const std::string& phase) {
+    const std::string scene = Scenes::Current();
+    if (phase.empty()) return scene;
+    const std::string setUp = SetUpOf(scene);
+    return fmt::format("{} ({}{})", scene, setUp.empty() ? "" : setUp + ", ", phase);
+}
 
 /// Every frame is stepped and drawn, as in the game's window.
 void TimeEveryFrame(Player& player, Timings& timings, Clock::time_point launch) {
@@ -110,24 +136,89 @@ void TimeEveryFrame(Player& player, Timings& timings, Clock::time_point launch) 
             return;
         }
         timings.logic.Add(logic);
-        timings.framesByScene[Scenes::Current()].Add(frame);
+        timings.framesByScene[FrameKey(timings.phase)].Add(frame);
     };
 }
 
-/// Drags a finger about wherever no widget is, taking hold of whatever lies there.
-void Scribble(Player& player, float seconds) {
-    const auto anywhere = [&] {
-        return Vec2{player.Between(30, Screen::kWidth - 30), player.Between(30, Screen::kHeight - kit::kHudHeight)};
-    };
+Vec2 Anywhere(Player& player) {
+    return {player.Between(30, Screen::kWidth - 30), player.Between(30, Screen::kHeight - kit::kHudHeight)};
+}
+
+/// Somewhere over the character, who fills the middle of the screen.
+Vec2 OverTheCharacter(Player& player) {
+    return {player.Between(0.15f, 0.85f) * Screen::kWidth, player.Between(0.25f, 0.75f) * Screen::kHeight};
+}
+
+/// Points on the things of the world that a finger could take hold of just now, one for each thing.
+std::vector<Vec2> Grips() {
+    constexpr float kStep = 40;
+    std::vector<Vec2> grips;
+    std::vector<ObjectId> seen;
+    for (float y = kStep / 2; y < Screen::kHeight; y += kStep) {
+        for (float x = kStep / 2; x < Screen::kWidth; x += kStep) {
+            const Vec2 point{x, y};
+            if (WidgetAt(point)) continue;
+            const Handle<GameObject> thing = Pointer::TargetAt(point);
+            if (!thing || std::ranges::find(seen, thing->Id()) != seen.end()) continue;
+            seen.push_back(thing->Id());
+            if (const std::optional<Vec2> aim = Player::Aim(thing)) grips.push_back(*aim);
+        }
+    }
+    return grips;
+}
+
+/// Takes a picture every few seconds of the game, if pictures were asked for.
+class Pictures {
+public:
+    void NowAndThen(Player& player, std::string_view name) {
+        if (Time::RealNow() < next_) return;
+        next_ = Time::RealNow() + 6;
+        player.Shot(fmt::format("{} {}", Scenes::Current(), name));
+    }
+
+private:
+    double next_ = 0;
+};
+
+/// Drags a finger about: now from nowhere in particular, now from whatever can be taken, such as a tool, over the
+/// character. Whatever comes of it comes: activities end and others begin, and the scribbling goes on over them.
+void Scribble(Player& player, double seconds) {
+    Pictures pictures;
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
-        const Vec2 from = anywhere();
-        if (WidgetAt(from)) {
+        pictures.NowAndThen(player, "scribble");
+        const std::vector<Vec2> grips = Grips();
+        const bool take = !grips.empty() && player.Between(0, 1) < 0.7f;
+        const Vec2 from =
+            take ? grips[static_cast<std::size_t>(player.Between(0, 0.999f) * grips.size())] : Anywhere(player);
+        if (!take && WidgetAt(from)) {
             player.Frame();
             continue;
         }
         player.PressAt(from);
-        for (int turn = 0; turn < 4 && Time::RealNow() < end; ++turn) player.MoveTo(anywhere());
+        for (int turn = 0, turns = static_cast<int>(player.Between(2, 7)); turn < turns && Time::RealNow() < end;
+             ++turn) {
+            player.MoveTo(take ? OverTheCharacter(player) : Anywhere(player));
+        }
         player.Release();
+    }
+}
+
+/// Swipes the map up and down, letting it glide now and then.
+void ScribbleOnMap(Player& player, double seconds) {
+    Pictures pictures;
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+        pictures.NowAndThen(player, "scribble");
+        const Handle<GameObject> level = FindObject("Level 1");
+        const Handle<Scroller> scroller = level ? level->GetInParents<Scroller>() : nullptr;
+        const Vec2 axis = scroller && scroller->axis == Scroller::Axis::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
+        const Vec2 from{player.Between(80, Screen::kWidth - 80), player.Between(350, Screen::kHeight - 350)};
+        player.PressAt(from);
+        // Along the map first, so that it takes the finger from whatever lies under it.
+        const Vec2 across = Vec2(axis.y, axis.x) * player.Between(-40, 40);
+        player.MoveTo(from + across + axis * (player.Between(0, 1) < 0.5f ? -250.0f : 250.0f), 2 * Player::kHandSpeed);
+        if (player.Between(0, 1) < 0.5f) player.Wait(player.Between(0.1f, 0.5f));
+        player.Release();
+        player.Wait(player.Between(0.1f, 1.2f));
     }
 }
 
@@ -172,6 +263,160 @@ Outcome RunLevel(Player& player, int level, float scribbleSeconds) {
     }
     BackToMap(player);
     return outcome;
+}
+
+/// Whether the segment passes within `clearance` of one of the markers that is still to be used up.
+bool MeetsMarker(const std::vector<Handle<Collider>>& markers, Vec2 from, Vec2 to, float clearance) {
+    return std::ranges::any_of(markers, [&](const Handle<Collider>& marker) {
+        if (!marker || !marker->IsLive()) return false;
+        const Rect bounds = marker->Bounds();
+        const Vec2 along = to - from, offset = bounds.Centre() - from;
+        const float t = Clamp01(Dot(offset, along) / std::max(Dot(along, along), 1e-6f));
+        return Distance(from + along * t, bounds.Centre()) < clearance + bounds.Size().x / 2;
+    });
+}
+
+/// The markers that the shower keeps off, so that the wash goes on: one smudge's and those nearest it, a few more than
+/// the wash may leave.
+std::vector<Handle<Collider>> MarkersToSpare(const GameObject& markers) {
+    constexpr std::size_t kSpared = 6;
+    std::vector<Handle<Collider>> all;
+    for (const GameObject* marker : markers.Children()) {
+        if (const auto collider = marker->Get<Collider>()) all.push_back(collider);
+    }
+    if (all.empty()) return all;
+    const Vec2 corner =
+        std::ranges::min(all, {},
+                         [](const auto& marker) { return marker->Bounds().Centre().x + marker->Bounds().Centre().y; })
+            ->Bounds()
+            .Centre();
+    std::ranges::sort(all, {}, [corner](const auto& marker) { return Distance(marker->Bounds().Centre(), corner); });
+    all.resize(std::min(all.size(), kSpared));
+    return all;
+}
+
+/// Plays the ear salon's level up to its shower, and washes with it until the time is up: sweeping it over the grime,
+/// lifting it and pressing it again now and then, so that the strokes pile up. It keeps off a corner of the grime, so
+/// that the wash goes on; should it end all the same, the scribbling goes on.
+void Shower(Player& player, Timings& timings, double seconds) {
+    using namespace TrelvicNew;
+    const Handle<GameObject> module = PlayEarCareModulesUntil(
+        player, [](const GameObject& running) { return static_cast<bool>(running.GetInChildren<ShowerController>()); });
+    if (!module) throw Stall("the level has no shower");
+    const Handle<ShowerController> shower = module->GetInChildren<ShowerController>();
+    const Handle<GameObject> tip = shower->gameObject().Find("Tip");
+    const Handle<GameObject> markers = shower->showerTrigger->colliderParents;
+    const auto washing = [&] { return shower && !module->IsDoomed() && markers && markers->IsActive(); };
+    const Rect area = ShowerData::Instance->dirtLayer->Bounds().Grown(0.5f);
+    const std::vector<Handle<Collider>> spared = MarkersToSpare(*markers);
+    const float clearance = tip->Get<Collider>()->Bounds().Size().x / 2 + 0.1f;
+
+    player.WaitUntil("the shower to come to hand", [&] { return shower->isDragEnable && markers->IsActive(); });
+    timings.phase = "shower";
+    Pictures pictures;
+    const double end = Time::RealNow() + seconds;
+    while (Time::RealNow() < end && washing()) {
+        if (!shower->isDragEnable) {
+            player.Frame();
+            continue;
+        }
+        if (!player.TryPress(shower->gameObject(), 3, false)) continue;
+        for (int sweep = 0, sweeps = static_cast<int>(player.Between(2, 8));
+             sweep < sweeps && Time::RealNow() < end && washing() && shower->isDragEnable; ++sweep) {
+            Vec2 goal = tip->Position().xy();
+            for (int attempt = 0; attempt < 40; ++attempt) {
+                const Vec2 point{Lerp(area.min.x, area.max.x, player.Between(0, 1)),
+                                 Lerp(area.min.y, area.max.y, player.Between(0, 1))};
+                if (!MeetsMarker(spared, tip->Position().xy(), point, clearance)) {
+                    goal = point;
+                    break;
+                }
+            }
+            const Place at = PlaceOf(tip);
+            player.Steer(
+                at, FixedPlace(goal), [&] { return !washing() || Distance(OnScreen(at()), OnScreen(goal)) < 6; }, 0, 2);
+            pictures.NowAndThen(player, "shower");
+        }
+        player.Release();
+        player.Wait(player.Between(0.05f, 0.4f));
+    }
+    timings.phase = "scribble";
+    Scribble(player, end - Time::RealNow());
+}
+
+/// A minute of one kind of scene, reached from the map.
+struct Scribbling {
+    const char* name;
+    /// The level that it needs, if any.
+    int level = 0;
+    /// From the map to where the scribbling starts.
+    std::function<void(Player&)> reach;
+    /// The minute itself, if it is not scribbling all along.
+    std::function<void(Player&)> minute = {};
+};
+
+std::vector<Scribbling> Scribblings(Timings& timings, double seconds) {
+    const auto inLevel = [](int level) { return [level](Player& player) { OpenLevel(player, level); }; };
+    const auto handOver = [](Player& player) {
+        if (PlayScene(player) != Ending::HandedOver) throw Stall("the scene did not hand over");
+    };
+    return {
+        {"map", 0, [](Player&) {}},
+        {"ear-salon", 2, inLevel(2)},
+        {"shower", 1, inLevel(1), [&timings, seconds](Player& player) { Shower(player, timings, seconds); }},
+        {"nose", 5, inLevel(5)},
+        {"face", 5,
+         [=](Player& player) {
+             OpenLevel(player, 5);
+             handOver(player);
+         }},
+        {"leg", 6, inLevel(6)},
+        {"teeth", 11, inLevel(11)},
+        {"bottom-lips", 12, inLevel(12)},
+        {"upper-lips", 18, inLevel(18)},
+        {"ear", 0, [](Player& player) { OpenCategory(player, "ear"); }},
+        {"ear-decoration", 0,
+         [=](Player& player) {
+             OpenCategory(player, "ear");
+             handOver(player);
+         }},
+    };
+}
+
+/// Each kind of scene for that long, with its frames counted apart: those of `kinds`, or else those that need no
+/// level or one of `levels`. Returns the names of those that could not be reached or that logged errors.
+std::vector<std::string> ScribbleOverScenes(Player& player, Timings& timings, const std::vector<int>& levels,
+                                            const std::vector<std::string>& kinds, double seconds) {
+    std::vector<std::string> troubled;
+    for (const Scribbling& scribbling : Scribblings(timings, seconds)) {
+        const auto among = [](const auto& list, const auto& item) {
+            return std::ranges::find(list, item) != list.end();
+        };
+        const bool chosen = kinds.empty() ? !scribbling.level || among(levels, scribbling.level)
+                                          : among(kinds, std::string(scribbling.name));
+        if (!chosen) continue;
+        BackToMap(player);
+        const int errors = Log::ErrorCount();
+        try {
+            scribbling.reach(player);
+            timings.phase = "scribble";
+            if (scribbling.minute) {
+                scribbling.minute(player);
+            } else {
+                IsOnMap() ? ScribbleOnMap(player, seconds) : Scribble(player, seconds);
+            }
+        } catch (const std::exception& error) {
+            troubled.push_back(scribbling.name);
+            fmt::print(stderr, "the scribbling over {} stopped in \"{}\": {}\n", scribbling.name, Scenes::Current(),
+                       error.what());
+        }
+        timings.phase.clear();
+        player.Release();
+        if (Log::ErrorCount() > errors) troubled.push_back(fmt::format("{}, with errors", scribbling.name));
+        fmt::print(stderr, "scribbled over {}\n", scribbling.name);
+    }
+    BackToMap(player);
+    return troubled;
 }
 
 /// A full-screen picture under sprites that drift, turn and fade.
@@ -230,18 +475,33 @@ int main(int argc, char** argv) {
     const Clock::time_point launch = Clock::now();
     Options options;
     std::vector<int> levels;
+    std::vector<std::string> kinds;
     int laps = 1;
     float scribbleSeconds = 60;
-    bool json = false, spritesOnly = false;
+    bool json = false, spritesOnly = false, noScribble = false;
 
-    CLI::App program("Times Pamper Parlour's frames, loads, launch and memory, with every frame drawn off screen.");
+    CLI::App program(
+        "Times Pamper Parlour's frames, loads, launch and memory, with every frame drawn off screen. After the levels "
+        "it scribbles over each kind of scene: the map, the ear salon (and a long wash with its shower), the "
+        "treatments, the decoration's set-ups, the teeth and the lips. The software renderer uses 8 threads unless "
+        "LP_NUM_THREADS says otherwise.");
     program.add_flag("--json", json, "Print one JSON object");
     program.add_option("--level", levels, "Levels to play, 1 to 25; all by default")->check(CLI::Range(1, kLevels));
     program.add_option("--laps", laps, "Rounds of the levels, to see whether memory grows")->check(CLI::Range(1, 10));
-    program.add_option("--scribble", scribbleSeconds, "Game seconds of scribbling on a scene that has no play");
+    program.add_option("--scribble", scribbleSeconds,
+                       "Game seconds of scribbling over each kind of scene, and over a scene that has no play");
+    program.add_flag("--no-scribble", noScribble, "Only play the levels, without scribbling over the scenes after");
+    program
+        .add_option("--scribble-over", kinds,
+                    "Only scribble over these kinds of scene, without playing the levels first: map, ear-salon, "
+                    "shower, nose, face, leg, teeth, bottom-lips, upper-lips, ear, ear-decoration")
+        ->excludes("--no-scribble");
     program.add_flag("--sprites", spritesOnly, "Only the sprite workload");
+    program.add_option("--shots", options.shots, "A folder for pictures of the steps and of the scribbling");
     program.add_option("--seed", options.seed, "For the game's and the player's random numbers");
     CLI11_PARSE(program, argc, argv);
+    // The frame budget is for 8 cores; the graphics read this when they start.
+    setenv("LP_NUM_THREADS", "8", 0);
     Log::SetThreshold(Log::Level::Error);
     if (levels.empty()) {
         for (int level = 1; level <= kLevels; ++level) levels.push_back(level);
@@ -252,9 +512,10 @@ int main(int argc, char** argv) {
     TimeEveryFrame(player, timings, launch);
     nlohmann::ordered_json report, outcomes, lapMemory = nlohmann::json::array();
     double sprites = 0;
+    std::vector<std::string> troubled;
     try {
         BootToMap(player);
-        for (int lap = 0; lap < laps && !spritesOnly; ++lap) {
+        for (int lap = 0; lap < laps && !spritesOnly && kinds.empty(); ++lap) {
             for (const int level : levels) {
                 constexpr const char* kNames[] = {"played", "scribbled", "missing"};
                 const Outcome outcome = RunLevel(player, level, scribbleSeconds);
@@ -264,6 +525,7 @@ int main(int argc, char** argv) {
             }
             lapMemory.push_back(Rounded(ResidentMegabytes()));
         }
+        if (!spritesOnly && !noScribble) troubled = ScribbleOverScenes(player, timings, levels, kinds, scribbleSeconds);
         sprites = TimeSprites(player, timings);
     } catch (const std::exception& error) {
         Log::Error("the benchmark stopped in \"{}\" at step \"{}\": {}", Scenes::Current(), player.CurrentStep(),
@@ -285,6 +547,7 @@ int main(int argc, char** argv) {
     }
     report["rss_mb_after_each_lap"] = lapMemory;
     report["levels"] = outcomes;
+    report["scribbling_troubled"] = troubled;
     report["frames"] = frames.Count();
     fmt::print("{}\n", json ? report.dump() : report.dump(2));
 }
