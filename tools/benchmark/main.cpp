@@ -341,7 +341,7 @@ void Shower(Player& player, Timings& timings, double seconds) {
         player.Wait(player.Between(0.05f, 0.4f));
     }
     timings.phase = "scribble";
-    Scribble(player, end - Time::RealNow());
+    if (Time::RealNow() < end) Scribble(player, end - Time::RealNow());
 }
 
 /// A minute of one kind of scene, reached from the map.
