@@ -10,8 +10,12 @@
 #include "earcare/tools/cover.h"
 #include "frame/levels/level_data.h"
 #include "frame/menus/level_map.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/leg/leg_cleaning_manager.h"
+#include "gameplay/ui_manager.h"
 #include "playtest/plays.h"
 #include "playtest/plays/earcare.h"
+#include "playtest/plays/gameplay.h"
 #include "playtest/steps.h"
 
 // Plays the levels with the playtest's player, drawing every frame off screen, and times what a player would feel.
@@ -276,72 +280,115 @@ bool MeetsMarker(const std::vector<Handle<Collider>>& markers, Vec2 from, Vec2 t
     });
 }
 
-/// The markers that the shower keeps off, so that the wash goes on: one smudge's and those nearest it, a few more than
-/// the wash may leave.
-std::vector<Handle<Collider>> MarkersToSpare(const GameObject& markers) {
-    constexpr std::size_t kSpared = 6;
+/// The checkpoints that a wash keeps off, so that it goes on: the one nearest a corner, and those nearest it. They are
+/// one more than the step may leave untouched.
+std::vector<Handle<Collider>> CheckpointsToSpare(const GameObject& checkpoints, std::size_t count) {
     std::vector<Handle<Collider>> all;
-    for (const GameObject* marker : markers.Children()) {
-        if (const auto collider = marker->Get<Collider>()) all.push_back(collider);
+    for (const GameObject* checkpoint : checkpoints.Children()) {
+        if (const auto collider = checkpoint->Get<Collider>()) all.push_back(collider);
     }
     if (all.empty()) return all;
+    const auto middle = [](const Handle<Collider>& collider) { return collider->Bounds().Centre(); };
     const Vec2 corner =
-        std::ranges::min(all, {},
-                         [](const auto& marker) { return marker->Bounds().Centre().x + marker->Bounds().Centre().y; })
-            ->Bounds()
-            .Centre();
-    std::ranges::sort(all, {}, [corner](const auto& marker) { return Distance(marker->Bounds().Centre(), corner); });
-    all.resize(std::min(all.size(), kSpared));
+        middle(std::ranges::min(all, {}, [&](const auto& one) { return middle(one).x + middle(one).y; }));
+    std::ranges::sort(all, {}, [&](const auto& one) { return Distance(middle(one), corner); });
+    all.resize(std::min(all.size(), count));
     return all;
 }
 
-/// Plays the ear salon's level up to its shower, and washes with it until the time is up: sweeping it over the grime,
-/// lifting it and pressing it again now and then, so that the strokes pile up. It keeps off a corner of the grime, so
-/// that the wash goes on; should it end all the same, the scribbling goes on.
-void Shower(Player& player, Timings& timings, double seconds) {
-    using namespace TrelvicNew;
-    const Handle<GameObject> module = PlayEarCareModulesUntil(
-        player, [](const GameObject& running) { return static_cast<bool>(running.GetInChildren<ShowerController>()); });
-    if (!module) throw Stall("the level has no shower");
-    const Handle<ShowerController> shower = module->GetInChildren<ShowerController>();
-    const Handle<GameObject> tip = shower->gameObject().Find("Tip");
-    const Handle<GameObject> markers = shower->showerTrigger->colliderParents;
-    const auto washing = [&] { return shower && !module->IsDoomed() && markers && markers->IsActive(); };
-    const Rect area = ShowerData::Instance->dirtLayer->Bounds().Grown(0.5f);
-    const std::vector<Handle<Collider>> spared = MarkersToSpare(*markers);
-    const float clearance = tip->Get<Collider>()->Bounds().Size().x / 2 + 0.1f;
+/// A tool that leaves strokes, held for long.
+struct Wash {
+    Handle<GameObject> tool;
+    /// What meets the checkpoints.
+    Handle<GameObject> tip;
+    /// Where it is swept, in the world.
+    Rect area;
+    std::vector<Handle<Collider>> spared;
+    /// Whether the tool can be taken just now, and whether its step goes on.
+    Condition ready, going;
+};
 
-    player.WaitUntil("the shower to come to hand", [&] { return shower->isDragEnable && markers->IsActive(); });
-    timings.phase = "shower";
+/// Sweeps the tool over its area, keeping off the spared checkpoints, until the time is up or the step is over. It is
+/// lifted and pressed again now and then, so that the strokes pile up.
+void HoldWash(Player& player, const Wash& wash, double end) {
+    const float clearance = wash.tip->Get<Collider>()->Bounds().Size().x / 2 + 0.1f;
     Pictures pictures;
-    const double end = Time::RealNow() + seconds;
-    while (Time::RealNow() < end && washing()) {
-        if (!shower->isDragEnable) {
+    while (Time::RealNow() < end && wash.going()) {
+        if (!wash.ready()) {
             player.Frame();
             continue;
         }
-        if (!player.TryPress(shower->gameObject(), 3, false)) continue;
+        if (!player.TryPress(wash.tool, 3, false)) continue;
         for (int sweep = 0, sweeps = static_cast<int>(player.Between(2, 8));
-             sweep < sweeps && Time::RealNow() < end && washing() && shower->isDragEnable; ++sweep) {
-            Vec2 goal = tip->Position().xy();
+             sweep < sweeps && Time::RealNow() < end && wash.going() && wash.ready(); ++sweep) {
+            const Place tip = PlaceOf(wash.tip);
+            Vec2 goal = tip();
             for (int attempt = 0; attempt < 40; ++attempt) {
-                const Vec2 point{Lerp(area.min.x, area.max.x, player.Between(0, 1)),
-                                 Lerp(area.min.y, area.max.y, player.Between(0, 1))};
-                if (!MeetsMarker(spared, tip->Position().xy(), point, clearance)) {
+                const Vec2 point{Lerp(wash.area.min.x, wash.area.max.x, player.Between(0, 1)),
+                                 Lerp(wash.area.min.y, wash.area.max.y, player.Between(0, 1))};
+                if (!MeetsMarker(wash.spared, tip(), point, clearance)) {
                     goal = point;
                     break;
                 }
             }
-            const Place at = PlaceOf(tip);
             player.Steer(
-                at, FixedPlace(goal), [&] { return !washing() || Distance(OnScreen(at()), OnScreen(goal)) < 6; }, 0, 2);
+                tip, FixedPlace(goal), [&] { return !wash.going() || Distance(OnScreen(tip()), OnScreen(goal)) < 6; },
+                0, 2);
             pictures.NowAndThen(player, "shower");
         }
         player.Release();
         player.Wait(player.Between(0.05f, 0.4f));
     }
+}
+
+/// Washes for that long and then, should the step have ended, scribbles over whatever came next.
+void WashFor(Player& player, Timings& timings, const Wash& wash, double seconds) {
+    player.WaitUntil("the shower to come to hand", [&] { return wash.ready() && wash.going(); });
+    timings.phase = "shower";
+    const double end = Time::RealNow() + seconds;
+    HoldWash(player, wash, end);
     timings.phase = "scribble";
     if (Time::RealNow() < end) Scribble(player, end - Time::RealNow());
+}
+
+/// Plays the ear salon's level up to its shower, and washes over the grime with it, keeping off a corner.
+void EarShower(Player& player, Timings& timings, double seconds) {
+    using namespace TrelvicNew;
+    const Handle<GameObject> module = PlayEarCareModulesUntil(
+        player, [](const GameObject& running) { return static_cast<bool>(running.GetInChildren<ShowerController>()); });
+    if (!module) throw Stall("the level has no shower");
+    const Handle<ShowerController> shower = module->GetInChildren<ShowerController>();
+    const Handle<GameObject> markers = shower->showerTrigger->colliderParents;
+    // The salon leaves five markers at most.
+    WashFor(player, timings,
+            {.tool = shower->gameObject(),
+             .tip = shower->gameObject().Find("Tip"),
+             .area = ShowerData::Instance->dirtLayer->Bounds().Grown(0.5f),
+             .spared = CheckpointsToSpare(*markers, 6),
+             .ready = [shower] { return shower && shower->isDragEnable; },
+             .going = [module, markers] { return module && !module->IsDoomed() && markers && markers->IsActive(); }},
+            seconds);
+}
+
+/// Plays the leg's cleaning up to its shower, and washes the leg with it, keeping off a corner.
+void LegShower(Player& player, Timings& timings, double seconds) {
+    using namespace gameplay;
+    player.WaitUntil("the set-up", [] { return GameManager::instance && UiManager::instance; });
+    player.Wait(1);
+    CleanLeg(player, 4);
+    const Handle<GameObject> group = LegCleaningManager::instance->showerMAchine;
+    const Handle<GameObject> tool = group->Child(0), drawing = group->Find("Drawing Area");
+    Rect area{drawing->Child(0).Position().xy(), drawing->Child(0).Position().xy()};
+    area.Include(drawing->Child(1).Position().xy());
+    // The leg leaves two checkpoints at most.
+    WashFor(player, timings,
+            {.tool = tool,
+             .tip = tool->Find("Coverage"),
+             .area = area,
+             .spared = CheckpointsToSpare(*group->Find("Checkpoints"), 3),
+             .ready = [tool] { return tool && tool->IsActive() && !Tween::IsTweening(tool); },
+             .going = [group] { return group && group->IsActive(); }},
+            seconds);
 }
 
 /// A minute of one kind of scene, reached from the map.
@@ -363,7 +410,7 @@ std::vector<Scribbling> Scribblings(Timings& timings, double seconds) {
     return {
         {"map", 0, [](Player&) {}},
         {"ear-salon", 2, inLevel(2)},
-        {"shower", 1, inLevel(1), [&timings, seconds](Player& player) { Shower(player, timings, seconds); }},
+        {"shower", 1, inLevel(1), [&timings, seconds](Player& player) { EarShower(player, timings, seconds); }},
         {"nose", 5, inLevel(5)},
         {"face", 5,
          [=](Player& player) {
@@ -371,6 +418,7 @@ std::vector<Scribbling> Scribblings(Timings& timings, double seconds) {
              handOver(player);
          }},
         {"leg", 6, inLevel(6)},
+        {"leg-shower", 6, inLevel(6), [&timings, seconds](Player& player) { LegShower(player, timings, seconds); }},
         {"teeth", 11, inLevel(11)},
         {"bottom-lips", 12, inLevel(12)},
         {"upper-lips", 18, inLevel(18)},
@@ -494,7 +542,7 @@ int main(int argc, char** argv) {
     program
         .add_option("--scribble-over", kinds,
                     "Only scribble over these kinds of scene, without playing the levels first: map, ear-salon, "
-                    "shower, nose, face, leg, teeth, bottom-lips, upper-lips, ear, ear-decoration")
+                    "shower, nose, face, leg, leg-shower, teeth, bottom-lips, upper-lips, ear, ear-decoration")
         ->excludes("--no-scribble");
     program.add_flag("--sprites", spritesOnly, "Only the sprite workload");
     program.add_option("--shots", options.shots, "A folder for pictures of the steps and of the scribbling");
