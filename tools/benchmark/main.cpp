@@ -391,10 +391,14 @@ void LegShower(Player& player, Timings& timings, double seconds) {
             seconds);
 }
 
+/// Kinds of scene that the levels do not reach, or that another minute covers already, are scribbled over only when
+/// asked for by name.
+constexpr int kOnRequest = -1;
+
 /// A minute of one kind of scene, reached from the map.
 struct Scribbling {
     const char* name;
-    /// The level that it needs, if any.
+    /// The level that it needs: none, or one, or `kOnRequest`.
     int level = 0;
     /// From the map to where the scribbling starts.
     std::function<void(Player&)> reach;
@@ -417,13 +421,14 @@ std::vector<Scribbling> Scribblings(Timings& timings, double seconds) {
              OpenLevel(player, 5);
              handOver(player);
          }},
-        {"leg", 6, inLevel(6)},
+        // The leg's wash stands for the leg.
+        {"leg", kOnRequest, inLevel(6)},
         {"leg-shower", 6, inLevel(6), [&timings, seconds](Player& player) { LegShower(player, timings, seconds); }},
         {"teeth", 11, inLevel(11)},
         {"bottom-lips", 12, inLevel(12)},
         {"upper-lips", 18, inLevel(18)},
-        {"ear", 0, [](Player& player) { OpenCategory(player, "ear"); }},
-        {"ear-decoration", 0,
+        {"ear", kOnRequest, [](Player& player) { OpenCategory(player, "ear"); }},
+        {"ear-decoration", kOnRequest,
          [=](Player& player) {
              OpenCategory(player, "ear");
              handOver(player);
@@ -542,8 +547,11 @@ int main(int argc, char** argv) {
     program
         .add_option("--scribble-over", kinds,
                     "Only scribble over these kinds of scene, without playing the levels first: map, ear-salon, "
-                    "shower, nose, face, leg, leg-shower, teeth, bottom-lips, upper-lips, ear, ear-decoration")
-        ->excludes("--no-scribble");
+                    "shower, nose, face, leg-shower, teeth, bottom-lips, upper-lips, which are those of the whole run, "
+                    "and leg, ear, ear-decoration")
+        ->excludes("--no-scribble")
+        ->check(CLI::IsMember({"map", "ear-salon", "shower", "nose", "face", "leg-shower", "teeth", "bottom-lips",
+                               "upper-lips", "leg", "ear", "ear-decoration"}));
     program.add_flag("--sprites", spritesOnly, "Only the sprite workload");
     program.add_option("--shots", options.shots, "A folder for pictures of the steps and of the scribbling");
     program.add_option("--seed", options.seed, "For the game's and the player's random numbers");
