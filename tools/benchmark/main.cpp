@@ -402,7 +402,7 @@ struct Scribbling {
     int level = 0;
     /// From the map to where the scribbling starts.
     std::function<void(Player&)> reach;
-    /// The minute itself, if it is not scribbling all along.
+    /// The minute itself, if it is not scribbling all along. It sets the phase of the frames that it times.
     std::function<void(Player&)> minute = {};
 };
 
@@ -452,10 +452,11 @@ std::vector<std::string> ScribbleOverScenes(Player& player, Timings& timings, co
         const int errors = Log::ErrorCount();
         try {
             scribbling.reach(player);
-            timings.phase = "scribble";
             if (scribbling.minute) {
+                // It names its own frames, once it has played up to where they start.
                 scribbling.minute(player);
             } else {
+                timings.phase = "scribble";
                 IsOnMap() ? ScribbleOnMap(player, seconds) : Scribble(player, seconds);
             }
         } catch (const std::exception& error) {
