@@ -20,6 +20,16 @@ constexpr double kLongestFrame = 0.25;
 
 Engine* current = nullptr;
 
+// Pictures are decoded on worker threads and the software renderer draws on many more. With an allocator arena for
+// each thread, and large blocks kept in the arenas for reuse, the memory freed at each scene change stayed scattered
+// over a dozen arenas and the game grew level by level. Two arenas, and large blocks handed straight back to the
+// system, keep it flat. This runs before main, so before any thread starts.
+const bool kAllocatorTuned = [] {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    return true;
+}();
+
 bool IsInView(const GameObject& object) {
     const auto camera = Camera::Main();
     const auto renderer = object.Get<SpriteRenderer>();

@@ -13,6 +13,12 @@ constexpr std::array<const char*, 3> kPoseNames{"Middle", "Left", "Right"};
 constexpr std::array<const char*, 3> kPinTags{"Nose Pin", "Left Nose Pin", "Right Nose Pin"};
 constexpr Vec2 kForehead{0.02, 1.33};
 constexpr float kPinScale = 0.6f;
+/// The two rings, which pass into the nose; every other pin sits on the skin.
+constexpr std::array kRings{3, 11};
+/// Where, in a ring's own space, the nose hides it: the top of a ring through the septum, the part of a ring
+/// through a nostril that curls inwards, under the rim. A nostril ring hangs outwards, mirrored on the right.
+constexpr std::array<Vec3, 3> kRingMaskPlaces{{{0, 0.012}, {0.1, -0.03}, {-0.1, -0.03}}};
+constexpr std::array<Vec3, 3> kRingMaskSizes{{{0.34, 0.09, 1}, {0.18, 0.16, 1}, {0.18, 0.16, 1}}};
 constexpr float kMachineScale = 0.6f;
 /// The gun's needle from its pivot, at its scale.
 constexpr Vec2 kNeedle = Vec2(-110, 69) / 128 * kMachineScale;
@@ -63,7 +69,9 @@ void AddNosePins(FaceCategory& face, UiManager& ui, GameObject& picture) {
             .SetActive(false)
             .Add<SpriteRenderer>(Sprite(), hole == 0 ? 0 : Layer::kJewel)
             .maskInteraction = MaskInteraction::VisibleOutsideMask;
-        pin.AddChild("Mask").Add<SpriteMask>(Art("earrings/hoop_mask"), OrderRange{Layer::kJewel, Layer::kJewel});
+        // The centre pin sorts in a group of its own, inside which it lies at the bottom.
+        const int order = hole == 0 ? 0 : Layer::kJewel;
+        pin.AddChild("Mask").Add<SpriteMask>(Art("earrings/hoop_mask"), OrderRange{order, order});
         if (hole == 0) pin.Add<SortingGroup>(Layer::kJewel);
         (hole == 0 ? face.CenterNosePin : hole == 1 ? face.LeftNosePin : face.RightNosePin) = pin;
 
@@ -79,6 +87,10 @@ void AddNosePins(FaceCategory& face, UiManager& ui, GameObject& picture) {
         poses.maskPosition.assign(styles, Vec3(0, 4));
         poses.maskRotation.assign(styles, Vec3());
         poses.maskScale.assign(styles, Vec3::All(0.01f));
+        for (const int ring : kRings) {
+            poses.maskPosition.at(ring) = kRingMaskPlaces[hole];
+            poses.maskScale.at(ring) = kRingMaskSizes[hole];
+        }
         face.NosePinData.nosePinData.push_back(std::move(poses));
     }
     face.CenterNoseCollider = ui.NosePinCollides[0];
@@ -129,8 +141,9 @@ void BuildFace(const DecorationScene& scene) {
     GameObject& picture = CreateObject("Face Picture").SetActive(false);
     picture.Add<SpriteRenderer>(Art("portraits/face"), Layer::kPicture);
     face.FaceImage = picture;
-    // She blinks now and then.
+    // She blinks now and then, though never for the before and after photos.
     GameObject& blink = picture.AddChild("Blink", Art("portraits/blink").Home()).SetActive(false);
+    blink.layer = kit::kNoPhotoLayer;
     blink.Add<SpriteRenderer>(Art("portraits/blink"), Layer::kPicture + 1);
     picture.Add<Animator>().AddState("Blink", Clip(4.2f).Loop().Active(blink, {{0, false}, {4, true}, {4.18f, false}}));
     AddBindi(picture);

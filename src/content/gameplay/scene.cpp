@@ -52,9 +52,10 @@ std::shared_ptr<const SpritesData> SpriteTable() {
     return data;
 }
 
-/// Bursts over the whole screen when a piece of jewellery or a tattoo is done.
+/// Bursts over the whole screen when a piece of jewellery or a tattoo is done. Hidden until then, or it would greet
+/// the set-up with confetti.
 GameObject& AddCelebration() {
-    GameObject& canvas = kit::AddOverlay("Decoration Celebration", kit::Order::kCelebration);
+    GameObject& canvas = kit::AddOverlay("Decoration Celebration", kit::Order::kCelebration).SetActive(false);
     GameObject& effects = canvas.AddChild("Effects");
     kit::AddEmitter(effects, "Confetti", kit::Confetti(), {0, Screen::kHeight / 2});
     kit::AddEmitter(effects, "Sparkle Left", kit::Sparkle(), {-200, 100});

@@ -58,8 +58,8 @@ void BuildPanels(const DecorationScene& scene);
 /// The bar along the bottom of the screen in which a set-up's buttons stand, left to right.
 inline constexpr float kBarY = -536;
 inline Vec2 BarSlot(int slot) { return {-284 + slot * 132.0f, kBarY}; }
-/// Where the Next buttons of the scene stand, above the bar's right end.
-inline constexpr Vec2 kNextPlace{262, -392};
+/// Where the Next buttons of the scene stand, above the bar's right end and clear of its last key as they swell.
+inline constexpr Vec2 kNextPlace{262, -366};
 
 /// A box over a picture that a finger can find: the picture's own, widened where it is thinner than about 100 pixels
 /// of the whole view. `scale` is that at which the picture is drawn.

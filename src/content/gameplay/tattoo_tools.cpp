@@ -82,8 +82,9 @@ GameObject& AddColourPanel(const DecorationScene& scene, ColorManager*& made) {
         colours.sprayMAterials.push_back(Sprite("kit/particles/mist"));
     }
 
-    Button& paint = kit::AddPictureButton(panel, "Paint Button", Art("icons/palette"), {kToolColumnX, 170},
-                                          [&colours] { colours.OnPressingPaintButton(); }, {110, 110});
+    Button& paint = AddPictureKey(
+        panel, "Paint Button", Art("icons/palette"), Tone::Lilac, {kToolColumnX, 170},
+        [&colours] { colours.OnPressingPaintButton(); }, false);
     // The palette is put away once a colour is chosen; the next tattoo begins with it away and both tools off.
     auto& hint = paint.gameObject().Add<HintWhile>();
     hint.hint = kit::AddTapHint(paint.gameObject(), "Hint", {-30, -24});
@@ -95,10 +96,10 @@ GameObject& AddColourPanel(const DecorationScene& scene, ColorManager*& made) {
                               [&colours] { colours.OnPressingSprayButton(); }, false)
                               .gameObject();
     Button& machine =
-        kit::AddPictureButton(panel, "Spray Machine Button", Art("machines/airbrush_pink"), {kToolColumnX, -90},
-                              [&colours] { colours.OnPressingSprayMachineButton(); }, {110, 110});
+        kit::AddPictureButton(panel, "Spray Machine Button", Art("machines/airbrush_key"), {kToolColumnX, -90},
+                              [&colours] { colours.OnPressingSprayMachineButton(); });
     // An ad unlocks it, once and for good.
-    kit::AddPicture(machine.gameObject(), kit::Icon("video"), {44, -40}, {58, 58});
+    kit::AddPicture(machine.gameObject(), kit::Icon("video"), {42, -42}, {58, 58});
     machine.gameObject().Get<Image>()->color = Color(0.75f, 0.75f, 0.8f);
     colours.SparyMachineButton = machine.gameObject();
     return panel;

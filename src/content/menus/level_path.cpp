@@ -25,7 +25,7 @@ void AddScenery(GameObject& content) {
     constexpr std::array kProps{"towels", "bath", "vanity", "plant", "perfume", "chair", "dryer", "tea"};
     for (int bay = 0; bay < 2 * kWholeTurns - 1; ++bay) {
         const Sprite prop(fmt::format("menus/map/{}", kProps[bay % kProps.size()]));
-        AddPicture(content, prop, OnPath(bay % 2 ? -246 : 246, 392 + bay * kTurnHeight / 2))
+        AddPicture(content, prop, OnPath(bay % 2 ? -246 : 246, 446 + bay * kTurnHeight / 2))
             .gameObject()
             .SetLocalScale(0.9f);
     }

@@ -66,14 +66,14 @@ GameObject& AddEnding(LevelScreen& screen) {
     kit::AddCover(panel, "Shade");
     GameObject& window = kit::AddWindow(panel, "All clean!", {600, 780}, {0, 60});
     kit::PopIn(window);
-    kit::AddPicture(window, Sprite("older_ear/girl/girl"), {0, -10}, {500, 560});
+    kit::AddPicture(window, Sprite("older_ear/girl/girl"), {0, 6}, {500, 536});
     ParticleStyle twinkles = kit::Sparkle();
     twinkles.burst = 3;
     twinkles.rate = 7;
     twinkles.loop = true;
     twinkles.area = {150, 300};
     kit::AddEmitter(window, "Twinkles", twinkles, {20, 30});
-    kit::AddLabel(window, "What a sparkly ear!", {0, -320}, 40, 520);
+    kit::AddLabel(window, "What a sparkly ear!", {0, -296}, 38, 520);
     kit::AddNextButton(panel, [&screen] { screen.OnHomePressed(); }, "Next Button", {0, -470})
         .gameObject()
         .SetActive(true);

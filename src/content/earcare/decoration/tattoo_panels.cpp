@@ -132,7 +132,9 @@ GameObject& AddColourPanel(GameObject& canvas) {
 GameObject& AddAdjustPanel(GameObject& canvas, const std::string& title) {
     GameObject& bar = AddBar(canvas, title + " Panel", kAdjustBarHeight).SetActive(false);
     bar.Get<AuthoredTween>()->autoPlay = true;
-    kit::AddTitle(bar, title, {-110, kAdjustBarHeight}, 60);
+    // On a plate that straddles the bar's top edge, so that it neither floats over the picture nor sits on the line.
+    GameObject& plate = kit::AddPicture(bar, Sprite("kit/ui/plate"), {-110, kAdjustBarHeight}, {188, 80}).gameObject();
+    kit::AddLabel(plate, title, {0, 6}, 40);
     return bar;
 }
 
