@@ -14,14 +14,17 @@ PlayFor::PlayFor(std::string scene, Play play) { Plays()[std::move(scene)] = std
 
 bool HasPlay(const std::string& scene) { return Plays().contains(scene); }
 
+Ending PlayScene(Player& player) {
+    player.WaitUntil("a scene that has a play", [] { return HasPlay(Scenes::Current()); });
+    const int load = Scenes::LoadCount();
+    const Ending ending = Plays().at(Scenes::Current())(player);
+    player.Release();
+    player.WaitUntil("the next scene", [load] { return Scenes::LoadCount() != load; });
+    return ending;
+}
+
 void PlayToClaim(Player& player) {
-    for (Ending ending = Ending::HandedOver; ending != Ending::Claimed;) {
-        player.WaitUntil("a scene that has a play", [] { return HasPlay(Scenes::Current()); });
-        const int load = Scenes::LoadCount();
-        ending = Plays().at(Scenes::Current())(player);
-        player.Release();
-        player.WaitUntil("the next scene", [load] { return Scenes::LoadCount() != load; });
-    }
+    for (Ending ending = Ending::HandedOver; ending != Ending::Claimed;) ending = PlayScene(player);
 }
 
 }  // namespace playtest

@@ -21,6 +21,8 @@ struct PlayFor {
 
 /// Plays from a level scene that has just loaded to the claim, and waits for the scene after it.
 void PlayToClaim(Player& player);
+/// Plays the scene that has just loaded until it claims or hands over, and waits for the scene after it.
+Ending PlayScene(Player& player);
 /// Whether a play has been written for the scene of that name.
 bool HasPlay(const std::string& scene);
 

@@ -228,6 +228,10 @@ void PlayEarCareModule(Player& player, GameObject& root) {
 }
 
 void PlayEarCareModules(Player& player) {
+    PlayEarCareModulesUntil(player, [](const GameObject&) { return false; });
+}
+
+Handle<GameObject> PlayEarCareModulesUntil(Player& player, const std::function<bool(const GameObject&)>& stop) {
     const UiManager& screen = *UiManager::Instance;
     ObjectId played;
     for (;;) {
@@ -240,13 +244,14 @@ void PlayEarCareModules(Player& player) {
                        (module && module->Id() != played);
             },
             kLongestWait);
-        if (screen.cameraButton->IsActive()) return;
+        if (screen.cameraButton->IsActive()) return nullptr;
         if (screen.nextButtonForActivities->IsActive()) {
             player.Step("checkpoint");
             player.Fidget();
             PressNext(player);
             continue;
         }
+        if (stop(*module)) return module;
         played = module->Id();
         PlayEarCareModule(player, *module);
         player.Release();

@@ -352,15 +352,20 @@ void PutOnTattoo(Player& player, TattooPlace place, int design) {
     Tattoo(player, ear ? Ui().EarTatoObject : Ui().NeckTatoObject, Ui().nextButtonForEarCategory);
 }
 
-void CleanLeg(Player& player) {
+void CleanLeg(Player& player, int steps) {
     LegCleaningManager& leg = *LegCleaningManager::instance;
-    CleaningStep(player, 0);
+    // Calls the tool of a step, and tells whether the cleaning stops there.
+    const auto call = [&](int step) {
+        CleaningStep(player, step);
+        return step >= steps;
+    };
+    if (call(0)) return;
     Cover(player, leg.hairMachineParent, [&] { return leg.hairLayerImage->Get<Collider>()->IsEnabled(); });
     player.Step("wax");
     player.Hold(
         leg.hairLayerImage, [&] { return !Shown(leg.hairLayerImage); }, 20);
 
-    CleaningStep(player, 1);
+    if (call(1)) return;
     const Handle<GameObject> pen = leg.pimpleMachine;
     for (int treated = 0; Shown(pen); ++treated) {
         if (treated == 6) throw Stall("the pimples do not go");
@@ -381,7 +386,7 @@ void CleanLeg(Player& player) {
             "the pen to come back", [&] { return !Drag::machineCheck; }, 10);
     }
 
-    CleaningStep(player, 2);
+    if (call(2)) return;
     const Handle<GameObject> bottle = leg.ShampooGameObject;
     player.WaitUntil("the bottle", [&] { return Shown(bottle) && !Tween::IsTweening(bottle); });
     player.Wait(0.4f);
@@ -394,11 +399,11 @@ void CleanLeg(Player& player) {
     }
     player.Release();
 
-    CleaningStep(player, 3);
+    if (call(3)) return;
     Cover(player, leg.spongeMachineGameObject, [&] { return !Shown(leg.spongeMachineGameObject); });
-    CleaningStep(player, 4);
+    if (call(4)) return;
     Cover(player, leg.showerMAchine, [&] { return !Shown(leg.showerMAchine); });
-    CleaningStep(player, 5);
+    if (call(5)) return;
     Cover(player, leg.TowelMachine, [&] { return !Shown(leg.TowelMachine); });
     player.Step("clean");
 }

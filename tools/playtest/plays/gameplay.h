@@ -20,7 +20,8 @@ enum class TattooPlace { Ear, Neck, Leg };
 /// Picks the design of that number and takes it through its size, its paint and its turn.
 void PutOnTattoo(Player& player, TattooPlace place, int design);
 
-/// The six steps that clean the leg, up to its decoration.
-void CleanLeg(Player& player);
+/// The six steps that clean the leg, up to its decoration. With fewer `steps`, it plays those and then calls the next
+/// step's tool, and leaves it waiting.
+void CleanLeg(Player& player, int steps = 6);
 
 }  // namespace playtest
