@@ -578,7 +578,8 @@ int main(int argc, char** argv) {
                 const Outcome outcome = RunLevel(player, level, scribbleSeconds);
                 if (lap == 0) outcomes[kNames[static_cast<int>(outcome)]].push_back(level);
                 // A whole run takes a while, so say how far it has come.
-                fmt::print(stderr, "lap {}, level {}: {}\n", lap + 1, level, kNames[static_cast<int>(outcome)]);
+                fmt::print(stderr, "lap {}, level {}: {} (resident {:.0f} MB, peak so far {:.0f} MB)\n", lap + 1, level,
+                           kNames[static_cast<int>(outcome)], ResidentMegabytes(), PeakMegabytes());
             }
             lapMemory.push_back(Rounded(ResidentMegabytes()));
         }
