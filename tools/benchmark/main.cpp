@@ -467,7 +467,7 @@ std::vector<std::string> ScribbleOverScenes(Player& player, Timings& timings, co
         timings.phase.clear();
         player.Release();
         if (Log::ErrorCount() > errors) troubled.push_back(fmt::format("{}, with errors", scribbling.name));
-        fmt::print(stderr, "scribbled over {}\n", scribbling.name);
+        fmt::print(stderr, "scribbled over {} (peak so far {:.0f} MB)\n", scribbling.name, PeakMegabytes());
     }
     BackToMap(player);
     return troubled;
