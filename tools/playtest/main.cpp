@@ -70,6 +70,7 @@ void ReportStall(Player& player, const Errand& errand, const char* what) {
 /// Runs `play` and prints the errand's line.
 bool Attempt(Player& player, const Errand& errand, const std::function<void()>& play) {
     const int errorsBefore = Log::ErrorCount();
+    player.hints.errand = errand.level > 0 ? fmt::format("level {}", errand.level) : errand.category;
     const double start = Time::RealNow();
     bool finished = false;
     try {
@@ -85,6 +86,13 @@ bool Attempt(Player& player, const Errand& errand, const std::function<void()>& 
     line["errors"] = Log::ErrorCount() - errorsBefore;
     line["coins"] = Store::GetInt("Coins");
     line["events"] = std::exchange(player.events, {});
+    if (player.options.checkHints) {
+        const HintCheck::Counts hints = player.hints.Take();
+        line["hints"] = {{"actions", hints.actions},
+                         {"hinted", hints.hinted},
+                         {"unhinted", hints.unhinted},
+                         {"faults", hints.faults}};
+    }
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
     return finished;
@@ -92,6 +100,8 @@ bool Attempt(Player& player, const Errand& errand, const std::function<void()>& 
 
 bool Run(const Options& options, const std::vector<Errand>& errands, bool leaveHalfWay) {
     Player player(options);
+    player.hints.seed = options.seed;
+    player.hints.pictures = options.shots;
     return std::ranges::all_of(errands, [&](const Errand& errand) {
         return Attempt(player, errand, [&] {
             if (&errand == &errands.front()) BootToMap(player);
@@ -129,6 +139,8 @@ int main(int argc, char** argv) {
     program.add_option("--data-dir", options.dataDir, "Where progress is kept; a temporary folder otherwise");
     program.add_option("--shots", options.shots, "A folder for a picture of each step");
     program.add_option("--record", options.record, "A file for the pointer events, as JSON lines");
+    program.add_flag("--check-hints", options.checkHints,
+                     "Check that a hint shows each act of the plays, and that each thing pressed is large enough");
     program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(program, argc, argv);
     Log::SetThreshold(verbose ? Log::Level::Debug : Log::Level::Warning);

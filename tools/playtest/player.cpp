@@ -12,6 +12,8 @@ using Change = Pointer::Change;
 
 constexpr Rect kReachable = Screen::kRect.Grown(-2);
 constexpr float kTapSeconds = 0.08f, kReactionSeconds = 0.15f;
+/// How long a player who checks the hints waits for the glove to show what is about to be done.
+constexpr float kHintPatience = 2.5f, kUnhintedPatience = 0.5f;
 /// Pixels a second at which a thing still counts as standing.
 constexpr float kRestingSpeed = 60;
 
@@ -21,23 +23,7 @@ std::filesystem::path MakeTemporaryFolder() {
     return pattern;
 }
 
-/// The boxes of the screen in which an object may be hit.
-std::vector<Rect> PressableAreas(const GameObject& object) {
-    const auto around = [](const Rect& rect, auto toScreen) {
-        Rect area{toScreen(rect.min), toScreen(rect.min)};
-        for (Vec2 corner : {rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
-            area.Include(toScreen(corner));
-        return area;
-    };
-    std::vector<Rect> areas;
-    if (const auto control = object.Get<Control>(); control && !control->IsUsable()) return areas;
-    if (object.RectSize() != Vec2())
-        areas.push_back(around(object.LocalRect(), [&](Vec2 p) { return ScreenPointOf(object, p); }));
-    for (const auto& collider : object.GetAll<Collider>()) {
-        if (collider->IsLive() && Camera::Main()) areas.push_back(around(collider->Bounds(), OnScreen));
-    }
-    return areas;
-}
+std::vector<Rect> PressableAreas(const GameObject& object) { return TouchAreas(object); }
 
 bool IsGliding(const GameObject& object) {
     const auto scroller = object.GetInParents<Scroller>();
@@ -84,6 +70,7 @@ void Player::Restart() {
 void Player::Frame() {
     const double seconds = 1.0 / options.fps;
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
+    if (options.checkHints && inLevel) hints.Watch(finger_, down_, step_);
     if (interruption && interruption()) {
         interruption = nullptr;
         throw Interrupted();
@@ -173,7 +160,15 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
         return pressable && (!waitForRest || resting >= kReactionSeconds || watched >= kLongestWatch);
     });
     if (!ready || (giveUp && giveUp())) return false;
+    // A child looks for the glove before doing what it shows.
+    const float patience = unhinted_.empty() ? kHintPatience : kUnhintedPatience;
+    if (Checking() && !Within(patience, [&] { return (aim = Aim(target)) && HintCheck::Shown(act_, *aim); })) {
+        aim = Aim(target);
+        if (!aim) return false;
+    }
+    aimed_ = target;
     PressAt(*aim);
+    aimed_ = nullptr;
     inHand_ = target;
     return true;
 }
@@ -190,12 +185,16 @@ void Player::Press(Handle<GameObject> target, float seconds) {
 void Player::PressAt(Vec2 point) {
     Release();
     if (!Screen::kRect.Contains(point)) throw Stall(fmt::format("({}, {}) is off the screen", point.x, point.y));
+    if (Checking() && !aimed_)
+        Within(unhinted_.empty() ? kHintPatience : kUnhintedPatience, [&] { return HintCheck::Shown(act_, point); });
+    if (Checking()) hints.Pressing(act_, point, aimed_, step_, unhinted_);
     Feed(Change::Down, point);
     Frame();
 }
 
 void Player::Release() {
     inHand_ = nullptr;
+    hints.Abandoned();
     if (!down_) return;
     Feed(Change::Up, finger_);
     Frame();
@@ -220,6 +219,7 @@ void Player::TapAt(Vec2 point) {
 }
 
 void Player::Hold(Handle<GameObject> target, const Condition& done, float seconds) {
+    const Acting holding(*this, Act::Hold);
     Press(target);
     if (Sometimes(0.5f) && !Within(Between(0.1f, 0.8f), done)) {
         Release();
@@ -245,9 +245,24 @@ void Player::MoveTo(Vec2 point, float speed, const Condition& done) {
 }
 
 void Player::Swipe(Vec2 from, Vec2 to, float speed) {
+    const Acting swiping(*this, Act::Swipe);
     PressAt(from);
     MoveTo(to, speed);
+    Arrived();
     Release();
+}
+
+void Player::DragTo(Handle<GameObject> thing, Vec2 point, float speed) {
+    const Acting dragging(*this, Act::Drag);
+    Press(thing);
+    MoveTo(point, speed);
+    Arrived();
+    Release();
+}
+
+void Player::Arrived() {
+    if (Checking()) hints.Arrived(finger_, step_);
+    hints.Abandoned();
 }
 
 bool Player::Steer(const Place& tip, const Place& goal, const Condition& done, float rub, float seconds) {
@@ -266,16 +281,24 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
     constexpr float kOneTry = 3, kNear = 30;
     const std::string name = tool ? tool->Describe() : "a tool that is gone";
     const double end = Time::RealNow() + seconds;
+    const Acting dragging(*this, Act::Drag);
     bool hasty = false;
     while (!done()) {
         if (Time::RealNow() >= end)
             throw Stall(fmt::format("{} {} for {} s to no end", inHand_ ? "used" : "tried to take", name, seconds));
         if (!inHand_ || inHand_ != tool) {
-            TryPress(tool, kOneTry, !hasty && !Sometimes(0.2f), done);
+            // A grab on the move, while the tool still flies back, is a child's haste rather than the glove's ask.
+            const bool onTheMove = hasty || Sometimes(0.2f);
+            std::optional<Aside> grabbing;
+            if (onTheMove) grabbing.emplace(*this);
+            TryPress(tool, kOneTry, !onTheMove, done);
             continue;
         }
         hasty = Sometimes(0.25f);
-        if (Steer(tip, goal, done, rub, hasty ? Between(0.1f, 0.9f) : kOneTry)) return;
+        if (Steer(tip, goal, done, rub, hasty ? Between(0.1f, 0.9f) : kOneTry)) {
+            Arrived();
+            return;
+        }
         const float reach = Distance(OnScreen(goal() + Vec2(rub, 0)), OnScreen(goal()));
         const bool arrived = Distance(OnScreen(tip()), OnScreen(goal())) <= reach * 2 + kNear;
         if (hasty || !arrived) Release();
@@ -285,6 +308,7 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
 
 void Player::Pinch(Vec2 centre, float fromGap, float toGap, float seconds) {
     Release();
+    if (Checking()) hints.Pressing(Act::Pinch, centre, nullptr, step_, unhinted_);
     const auto both = [&](Change change, float gap) {
         Feed(change, centre - Vec2(gap / 2, 0), 0);
         Feed(change, centre + Vec2(gap / 2, 0), 1);
@@ -310,6 +334,7 @@ void Player::PressKey(Key key, float seconds) {
 bool Player::Sometimes(float share) { return options.sloppy && Between(0, 1) < share; }
 
 void Player::Fidget() {
+    const Aside mischief(*this);
     const auto anywhere = [&] { return Vec2{Between(20, Screen::kWidth - 20), Between(20, Screen::kHeight - 20)}; };
     while (Sometimes(0.4f)) {
         Release();
@@ -324,6 +349,7 @@ void Player::Fidget() {
 void Player::TapEagerly(Handle<GameObject> target, float seconds) {
     Tap(target, seconds);
     if (!Sometimes(0.5f)) return;
+    const Aside again(*this);
     const Handle<GameObject> there = Pointer::TargetAt(finger_);
     if (!there || there == target || !there->Get<Control>()) TapAt(finger_);
 }

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
+#include "playtest/hints.h"
 
 namespace playtest {
 
@@ -30,6 +31,8 @@ struct Options {
     std::filesystem::path dataDir = {};
     std::filesystem::path shots = {};
     std::filesystem::path record = {};
+    /// Checks each act of the plays against the hints that show.
+    bool checkHints = false;
 };
 
 using Condition = std::function<bool()>;
@@ -54,6 +57,45 @@ public:
     Condition interruption;
     /// If set, it runs each frame in place of the plain `Game::Step`.
     std::function<void(Game&, double seconds)> frameRunner;
+    /// Watches the acts while a level's play runs, if hints are checked.
+    HintCheck hints;
+    bool inLevel = false;
+
+    /// While one lives, the player's presses mean this act, as the glove would show it.
+    class Acting {
+    public:
+        Acting(Player& player, Act act) : player_(player), before_(std::exchange(player.act_, act)) {}
+        ~Acting() { player_.act_ = before_; }
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+
+    private:
+        Player& player_;
+        Act before_;
+    };
+    /// While one lives, the presses are the rules' own unhinted steps, for the reason given.
+    class Unhinted {
+    public:
+        Unhinted(Player& player, std::string why) : player_(player), before_(std::exchange(player.unhinted_, why)) {}
+        ~Unhinted() { player_.unhinted_ = before_; }
+        Unhinted(const Unhinted&) = delete;
+        Unhinted& operator=(const Unhinted&) = delete;
+
+    private:
+        Player& player_;
+        std::string before_;
+    };
+    /// While one lives, the presses are what a child does beside the level's needs, and nothing is checked.
+    class Aside {
+    public:
+        explicit Aside(Player& player) : player_(player) { ++player.aside_; }
+        ~Aside() { --player_.aside_; }
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+
+    private:
+        Player& player_;
+    };
 
     // Eyes.
 
@@ -96,6 +138,10 @@ public:
     /// In a straight line, at so many pixels a second; it stops early if `done`.
     void MoveTo(Vec2 point, float speed = kHandSpeed, const Condition& done = {});
     void Swipe(Vec2 from, Vec2 to, float speed = kHandSpeed);
+    /// Presses the thing, takes it to `point` at that speed and lets go.
+    void DragTo(Handle<GameObject> thing, Vec2 point, float speed = kHandSpeed);
+    /// The drag in hand has done its work, with the finger where it is.
+    void Arrived();
 
     /// With a tool in hand: moves the finger so that the tool's `tip` comes to `goal`, both points of the world, and
     /// then circles it at `rub` world units, until `done`. False if the time runs out first.
@@ -132,6 +178,7 @@ private:
     void Feed(Pointer::Change change, Vec2 point, int finger = 0);
     /// One frame's worth of the way.
     void MoveTowards(Vec2 point, float speed);
+    bool Checking() const { return options.checkHints && inLevel && aside_ == 0; }
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<Game> game_;
@@ -141,7 +188,10 @@ private:
     int shotCount_ = 0;
     Vec2 finger_;
     bool down_ = false;
-    Handle<GameObject> inHand_;
+    Handle<GameObject> inHand_, aimed_;
+    Act act_ = Act::Tap;
+    std::string unhinted_;
+    int aside_ = 0;
 };
 
 /// Where an object stands in the world, or a point of its own space does; where it last stood, once it is gone.

@@ -17,8 +17,15 @@ bool HasPlay(const std::string& scene) { return Plays().contains(scene); }
 Ending PlayScene(Player& player) {
     player.WaitUntil("a scene that has a play", [] { return HasPlay(Scenes::Current()); });
     const int load = Scenes::LoadCount();
+    // The acts of a level are watched against its hints; the menus' are not.
+    struct Watching {
+        Player& player;
+        ~Watching() { player.inLevel = false; }
+    } watching{player};
+    player.inLevel = true;
     const Ending ending = Plays().at(Scenes::Current())(player);
     player.Release();
+    player.inLevel = false;
     player.WaitUntil("the next scene", [load] { return Scenes::LoadCount() != load; });
     return ending;
 }

@@ -77,6 +77,7 @@ void OpenCategory(Player& player, std::string_view name) {
 bool IsPromptOpen() { return WarningPanel::Instance && WarningPanel::Instance->warningPanel->IsActive(); }
 
 void WatchAd(Player& player) {
+    const Player::Unhinted prompt(player, "the rewarded prompt");
     player.Tap("Prompt Yes");
     player.WaitUntil("the ad to end", [] { return !IsPromptOpen(); });
 }
@@ -91,6 +92,7 @@ Ending PhotoAndClaim(Player& player, bool doubled) {
     const Handle<GameObject> claim = player.WaitFor(doubled ? "Claim 2x Button" : "Claim Button");
     player.Wait(1.2f);
     player.Step("finish panel");
+    const Player::Unhinted panel(player, "the finish panel");
     player.TapEagerly(claim);
     if (doubled) WatchAd(player);
     return Ending::Claimed;

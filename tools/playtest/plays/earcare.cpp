@@ -132,6 +132,7 @@ void WorkWith(Player& player, Handle<ToolController> tool, const Condition& fini
 
 /// Holds the screen at `point` until `done`. A sloppy player lets go now and then, and the hint asks again.
 void HoldUntil(Player& player, Vec2 point, const Condition& done, std::string_view what) {
+    const Player::Acting holding(player, Act::Hold);
     player.PressAt(point);
     while (player.Sometimes(0.4f) && !player.Within(player.Between(0.2f, 1.2f), done)) {
         player.Release();
@@ -174,6 +175,7 @@ void CleanPores(Player& player, Handle<CottonStickController> stick, const Condi
         }
     }
     // A child taps the tool once more as it leaves.
+    const Player::Aside again(player);
     if (stick && player.Sometimes(0.5f)) player.TapAt(OnScreen(stick->gameObject().Position().xy()));
 }
 
@@ -183,8 +185,10 @@ void Peel(Player& player, const WaxingData::WaxData& area, const Condition& off)
     player.Step("wax strip");
     const GameObject& strip = *area.waxHairMergeLayer;
     if (const Handle<GameObject> corner = strip.Find("Strip")) {
+        const Player::Acting peeling(player, Act::Swipe);
         player.Press(corner);
         player.MoveTo(player.Finger() + Vec2(-player.Between(240, 340), player.Between(-30, 30)), 500);
+        player.Arrived();
         player.Release();
     } else {
         HoldUntil(player, OnScreen(strip.Find("Hold hint")->Position().xy()), off, "the strip to roll up");

@@ -26,6 +26,7 @@ void PlaceEarring(Player& player) {
 
 /// Looks back at a finished portion, and returns to the one in hand.
 void LookBack(Player& player, int portion) {
+    const Player::Aside aside(player);
     player.Tap(fmt::format("Portion {}", AnyBelow(player, portion)));
     PlaceEarring(player);
     player.Tap(fmt::format("Portion {}", portion));
@@ -46,7 +47,10 @@ void SizeAndTurn(Player& player) {
     player.Fidget();
     TapWhenShown(player, "Size Done");
 
-    player.Press(player.WaitFor(player.Between(0, 1) < 0.5f ? "clockwise" : "anticlockwise"));
+    {
+        const Player::Acting holding(player, Act::Hold);
+        player.Press(player.WaitFor(player.Between(0, 1) < 0.5f ? "clockwise" : "anticlockwise"));
+    }
     player.Wait(player.options.sloppy ? player.Between(0.1f, 2) : 0.1f);
     player.Release();
     player.Step("tattoo turn");
@@ -69,6 +73,7 @@ void Spray(Player& player) {
         }
         const float y = Lerp(reach, -reach, row / (kRows - 1.0f)), x = row % 2 ? reach : -reach;
         player.MoveTo(ScreenPointOf(tattoo, {x, y}));
+        if (row == 0) player.Arrived();
         player.MoveTo(ScreenPointOf(tattoo, {-x, y}), 600);
         if (row == kRows / 2) player.Shot("spraying");
     }
@@ -121,6 +126,7 @@ void TakeSprayCan(Player& player) {
     const Handle<GameObject> can = player.WaitFor("Spray Can");
     const auto grip = [&] { return OnScreen(ColliderOf(can)()); };
     player.WaitUntil("the can to be in reach", [&] { return Screen::kRect.Contains(grip()) && !WidgetAt(grip()); });
+    const Player::Acting dragging(player, Act::Drag);
     player.PressAt(grip());
 }
 
@@ -146,6 +152,8 @@ void PlayEarrings(Player& player) {
 
 void PlayTattoo(Player& player) {
     const Handle<TattooController> module = TattooController::Instance;
+    // The panels' hints show the first time only; the spray can's each time.
+    const Player::Unhinted panels(player, "the tattoo panels after their first use");
     player.Frame();
     while (module && module->tattooSelection->IsActive()) TattooOneArea(player);
 }

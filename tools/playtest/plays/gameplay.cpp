@@ -32,7 +32,9 @@ void TapButton(Player& player, Handle<GameObject> button) {
 
 /// Opens a selection panel with its category button and takes one of its items.
 void Pick(Player& player, Handle<GameObject> category, Handle<GameObject> panel, int item) {
+    const Player::Unhinted choosing(player, "the decoration's panels");
     if (player.Sometimes(0.2f)) {
+        const Player::Aside aside(player);
         TapButton(player, category);
         player.WaitUntil("the panel to open", [&] { return Shown(panel) && panel->LocalPosition().Length() < 1; });
         player.Fidget();
@@ -112,6 +114,7 @@ Piercing PiercingOfSetUp() {
 // The tattoos.
 
 void SizeTattoo(Player& player, Handle<GameObject> tattoo) {
+    const Player::Unhinted sizing(player, "the tattoo's size and turn buttons");
     player.WaitUntil("the size buttons", [] { return Shown(FindObject("Larger")); });
     player.Wait(0.6f);
     player.Step("tattoo size");
@@ -145,10 +148,12 @@ void Spray(Player& player, Handle<GameObject> tattoo) {
     for (int stroke = 0; !Shown(Ui().nextButtonForEarCategory) && !Shown(Ui().nextButtonForLegCategory); ++stroke) {
         if (stroke == 6) throw Stall("Next never came");
         const Vec2 grip = OnScreen(ColliderOf(can)());
+        const Player::Acting dragging(player, Act::Drag);
         player.PressAt(grip);
         for (int row = 0; row < 5; ++row) {
             const float y = Lerp(reach, -reach, row / 4.0f), x = row % 2 ? reach : -reach;
             player.MoveTo(OnScreen(PlaceOf(tattoo)() + Vec2(x, y)), 700);
+            if (row == 0) player.Arrived();
             player.MoveTo(OnScreen(PlaceOf(tattoo)() + Vec2(-x, y)), 700);
             if (stroke == 0 && row == 2) player.Shot("spraying");
         }
@@ -160,7 +165,11 @@ void Spray(Player& player, Handle<GameObject> tattoo) {
 void Turn(Player& player) {
     player.WaitUntil("the turn buttons", [] { return Shown(FindObject("Clockwise")); });
     player.Wait(0.4f);
-    player.Press(FindObject(player.Between(0, 1) < 0.5f ? "Clockwise" : "Anticlockwise"));
+    const Player::Unhinted turning(player, "the tattoo's size and turn buttons");
+    {
+        const Player::Acting holding(player, Act::Hold);
+        player.Press(FindObject(player.Between(0, 1) < 0.5f ? "Clockwise" : "Anticlockwise"));
+    }
     player.Wait(player.Between(0.1f, 0.5f));
     player.Release();
     player.Step("tattoo turned");
@@ -179,6 +188,7 @@ void Tattoo(Player& player, Handle<GameObject> tattoo, Handle<GameObject> next) 
 /// A keepsake photo, looked at and put away.
 void TakePhoto(Player& player) {
     const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    const Player::Unhinted photo(player, "the photo panel");
     player.Tap("Photo Button");
     player.WaitUntil("the photo", [&] { return Shown(panel) && !Tween::IsTweening(panel); });
     player.Step("photo");
@@ -337,6 +347,7 @@ void PutOnTattoo(Player& player, TattooPlace place, int design) {
         Pick(player, Ui().LegCategoryButtons.at(0), Ui().LegTatoSelectionPanel, design);
         player.Wait(0.5f);
         if (player.Between(0, 1) < 0.5f) {
+            const Player::Aside aside(player);
             player.Press(tattoo);
             // Somewhere on the shin.
             player.MoveTo(OnScreen({player.Between(-1, -0.3f), player.Between(-0.5f, 2)}), 400);

@@ -178,6 +178,7 @@ void ChoosePiercing(Player& player, int piercing) {
     const Handle<GameObject> next = TeethAndLipsUiManager::instance->nextButtonForUpperLips;
     player.Wait(0.6f);
     player.Step("piercings");
+    const Player::Unhinted choosing(player, "the piercings after the first");
     if (player.Sometimes(0.4f))
         player.TapEagerly(player.WaitFor(fmt::format("Piercing {}", static_cast<int>(player.Between(0, 2.99f)))));
     player.Fidget();

@@ -1,0 +1,252 @@
+#include "playtest/hints.h"
+
+namespace playtest {
+namespace {
+
+using content::kit::GloveHint;
+
+/// How far from a fingertip that points at no touch area a press may land, in pixels: the ring's reach.
+constexpr float kFingertip = 60;
+/// How far from where the glove's motion ends a drag may end.
+constexpr float kMotionEnd = 110;
+/// The shorter side that a touch area must have at least: 48 dp at this scale.
+constexpr float kSmallestTouch = 96;
+/// How long after the finger lifts the glove may go on showing the same press before the press counts as ignored.
+constexpr double kTakeSeconds = 1.5;
+/// How far the finger goes with a tool before it must have followed, and how far it must have come along.
+constexpr float kFollowTest = 80, kFollowed = 20;
+
+bool Within(const GameObject& part, const GameObject& whole) { return part.IsWithin(whole); }
+
+/// Whether a press on `pressed` goes where the hint points: on it, on a part of it, or on what it is part of.
+bool SameThing(Handle<GameObject> pressed, Handle<GameObject> pointed) {
+    return pressed && pointed && (Within(*pressed, *pointed) || Within(*pointed, *pressed));
+}
+
+/// Whether they are two choices of one row, such as two designs: a hint on one of them stands for the row.
+bool SameRow(Handle<GameObject> pressed, Handle<GameObject> pointed) {
+    return pressed && pointed && pressed->Parent() && pressed->Parent() == pointed->Parent() &&
+           pressed->Get<Control>() && pointed->Get<Control>();
+}
+
+bool Shows(Gesture gesture, Act act) {
+    switch (act) {
+        case Act::Tap:
+            return gesture == Gesture::Tap || gesture == Gesture::DoubleTap;
+        case Act::Hold:
+            return gesture == Gesture::Hold;
+        case Act::Drag:
+            return gesture == Gesture::Drag || gesture == Gesture::Rub;
+        case Act::Swipe:
+            return gesture == Gesture::Swipe;
+        case Act::Pinch:
+            return false;
+    }
+    return false;
+}
+
+std::string_view NameOf(Act act) {
+    constexpr std::string_view kNames[] = {"tap", "hold", "drag", "swipe", "pinch"};
+    return kNames[static_cast<int>(act)];
+}
+
+std::string Describe(Handle<GameObject> object) { return object ? object->Describe() : "nothing that takes a press"; }
+
+std::string Point(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
+
+/// The touch area around the point, of those of the object.
+std::optional<Rect> AreaAt(const GameObject& object, Vec2 point) {
+    std::optional<Rect> found;
+    for (const Rect& area : TouchAreas(object)) {
+        if (area.Contains(point) && (!found || area.Size().x * area.Size().y > found->Size().x * found->Size().y))
+            found = area;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string_view NameOf(Gesture gesture) {
+    constexpr std::string_view kNames[] = {"tap", "double tap", "hold", "drag", "rub", "swipe"};
+    return kNames[static_cast<int>(gesture)];
+}
+
+std::vector<Rect> TouchAreas(const GameObject& object) {
+    const auto around = [](const Rect& rect, auto toScreen) {
+        Rect area{toScreen(rect.min), toScreen(rect.min)};
+        for (Vec2 corner : {rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
+            area.Include(toScreen(corner));
+        return area;
+    };
+    std::vector<Rect> areas;
+    if (const auto control = object.Get<Control>(); control && !control->IsUsable()) return areas;
+    if (object.RectSize() != Vec2())
+        areas.push_back(around(object.LocalRect(), [&](Vec2 p) { return ScreenPointOf(object, p); }));
+    for (const auto& collider : object.GetAll<Collider>()) {
+        if (collider->IsLive() && Camera::Main())
+            areas.push_back(around(collider->Bounds(), [](Vec2 p) { return Camera::Main()->WorldToScreen(p); }));
+    }
+    return areas;
+}
+
+std::vector<SeenHint> ShownHints() {
+    std::vector<SeenHint> shown;
+    if (!Camera::Main()) return shown;
+    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+        if (!hint->IsLive() || hint->IsDoomed() || !hint->glove || !hint->glove->IsLive()) continue;
+        const std::vector<Vec2> route = hint->Route();
+        const Vec2 tip = route.front();
+        if (!Screen::kRect.Contains(tip)) continue;
+        shown.push_back({.object = hint->gameObject(),
+                         .gesture = hint->gesture,
+                         .tip = tip,
+                         .end = route.back(),
+                         .pointsAt = Pointer::TargetAt(tip)});
+    }
+    return shown;
+}
+
+std::optional<SeenHint> HintOn(Handle<GameObject> target) {
+    for (const SeenHint& hint : ShownHints()) {
+        if (SameThing(target, hint.pointsAt)) return hint;
+    }
+    return {};
+}
+
+std::optional<SeenHint> HintShowing(Gesture gesture, std::optional<Vec2> near) {
+    std::optional<SeenHint> best;
+    for (const SeenHint& hint : ShownHints()) {
+        if (hint.gesture != gesture) continue;
+        if (!best || (near && Distance(hint.tip, *near) < Distance(best->tip, *near))) best = hint;
+    }
+    return best;
+}
+
+bool HintCheck::Shown(Act act, Vec2 point) {
+    const Handle<GameObject> pressed = Pointer::TargetAt(point);
+    return std::ranges::any_of(ShownHints(), [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
+}
+
+bool HintCheck::Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed) {
+    if (!Shows(hint.gesture, act)) return false;
+    // A rub shows where the tool goes, not where it is taken.
+    if (act == Act::Drag && hint.gesture == Gesture::Rub) return static_cast<bool>(pressed);
+    if (!hint.pointsAt) return Distance(point, hint.tip) <= kFingertip;
+    return SameThing(pressed, hint.pointsAt) || (act == Act::Tap && SameRow(pressed, hint.pointsAt));
+}
+
+void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const std::string& step,
+                         const std::string& unhinted) {
+    ++counts_.actions;
+    const Handle<GameObject> pressed = Pointer::TargetAt(point);
+    const std::vector<SeenHint> hints = ShownHints();
+    const auto match =
+        std::ranges::find_if(hints, [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
+
+    if (pressed) {
+        if (const std::optional<Rect> area = AreaAt(*pressed, point);
+            area && std::min(area->Size().x, area->Size().y) < kSmallestTouch) {
+            Fault(step, fmt::format("{} is pressed on a touch area of only {:.0f} x {:.0f} px", Describe(pressed),
+                                    area->Size().x, area->Size().y));
+        }
+    }
+    if (match == hints.end()) {
+        if (!unhinted.empty()) {
+            ++counts_.unhinted;
+            if (target && !SameThing(pressed, target))
+                Fault(step, fmt::format("{} is off the screen or covered by {}", Describe(target), Describe(pressed)));
+            return;
+        }
+        if (hints.empty()) {
+            return Fault(step,
+                         fmt::format("no hint shows the {} on {} at {}", NameOf(act), Describe(pressed), Point(point)));
+        }
+        std::string shown;
+        for (const SeenHint& hint : hints) {
+            shown += fmt::format("{}a {} at {} on {}", shown.empty() ? "" : "; ", NameOf(hint.gesture), Point(hint.tip),
+                                 Describe(hint.pointsAt));
+        }
+        return Fault(step, fmt::format("a {} on {} at {}, but the glove shows {}", NameOf(act), Describe(pressed),
+                                       Point(point), shown));
+    }
+    ++counts_.hinted;
+    Pending pending{.hint = *match, .act = act, .step = step, .since = Time::RealNow(), .press = point};
+    if (act == Act::Drag || act == Act::Swipe) {
+        pending.tool = pressed;
+        pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
+        drag_ = pending;
+    } else {
+        tap_ = pending;
+    }
+}
+
+void HintCheck::Arrived(Vec2 finger, const std::string& step) {
+    if (!drag_) return;
+    const Pending drag = *std::exchange(drag_, std::nullopt);
+    if (drag.hint.gesture == Gesture::Swipe) {
+        // A swipe need only go the glove's way, about as far.
+        const Vec2 shown = drag.hint.end - drag.hint.tip, made = finger - drag.press;
+        if (Dot(shown, made) < 0.5f * shown.Length() * made.Length() || made.Length() < 0.5f * shown.Length())
+            Fault(step, fmt::format("the swipe went from {} to {}, but the glove swipes from {} to {}",
+                                    Point(drag.press), Point(finger), Point(drag.hint.tip), Point(drag.hint.end)));
+        return;
+    }
+    // The hint may have gone with the drag's success; then where it last pointed stands.
+    Vec2 end = drag.hint.end;
+    for (const SeenHint& hint : ShownHints()) {
+        if (hint.object == drag.hint.object) end = hint.end;
+    }
+    if (drag.hint.gesture == Gesture::Rub) end = drag.hint.tip;
+    if (const float off = Distance(finger, end); off > kMotionEnd) {
+        Fault(step, fmt::format("the drag of {} did its work with the finger at {}, {:.0f} px from {}, where the "
+                                "glove's motion ends",
+                                Describe(drag.tool), Point(finger), off, Point(end)));
+    }
+}
+
+void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
+    if (drag_ && !drag_->moved && down && Distance(finger, drag_->press) >= kFollowTest) {
+        drag_->moved = true;
+        if (drag_->tool && Distance(ScreenPointOf(*drag_->tool), drag_->toolAt) < kFollowed)
+            Fault(drag_->step,
+                  fmt::format("{} did not follow the finger that the glove asked to drag it", Describe(drag_->tool)));
+    }
+    if (!tap_) return;
+    const std::vector<SeenHint> hints = ShownHints();
+    const auto same = std::ranges::find_if(hints, [&](const SeenHint& hint) {
+        return hint.object == tap_->hint.object && hint.pointsAt == tap_->hint.pointsAt &&
+               Distance(hint.tip, tap_->hint.tip) < 30 && hint.gesture == tap_->hint.gesture;
+    });
+    if (same == hints.end()) {
+        tap_.reset();
+        return;
+    }
+    if (down) {
+        tap_->since = Time::RealNow();
+    } else if (Time::RealNow() - tap_->since > kTakeSeconds) {
+        const Pending tap = *std::exchange(tap_, std::nullopt);
+        Fault(tap.step, fmt::format("the {} on {} was ignored: the glove still shows it {:.1f} s later",
+                                    NameOf(tap.act), Describe(tap.hint.pointsAt), kTakeSeconds));
+    }
+    (void)step;
+}
+
+HintCheck::Counts HintCheck::Take() {
+    const Counts now = counts_;
+    const Counts since{now.actions - taken_.actions, now.hinted - taken_.hinted, now.unhinted - taken_.unhinted,
+                       now.faults - taken_.faults};
+    taken_ = now;
+    return since;
+}
+
+void HintCheck::Fault(const std::string& step, const std::string& what) {
+    ++counts_.faults;
+    const auto folder = pictures.empty() ? std::filesystem::temp_directory_path() : pictures;
+    std::string name = fmt::format("hint-{}-seed-{}-{:02}.png", errand, seed, ++pictureCount_);
+    std::ranges::replace(name, ' ', '-');
+    const auto picture = folder / name;
+    Engine::Current().Screenshot()->SavePng(picture);
+    Log::Error("hints: {}, step \"{}\": {} (see {})", errand, step, what, picture.string());
+}
+
+}  // namespace playtest

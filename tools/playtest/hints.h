@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "content/kit/hints.h"
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
+#include "engine/runtime.h"
+
+// The glove as the player reads it off the screen, and the check that each act of a play is the one it shows.
+namespace playtest {
+
+using Gesture = content::kit::GloveHint::Gesture;
+
+std::string_view NameOf(Gesture gesture);
+
+/// A hint that shows just now.
+struct SeenHint {
+    Handle<GameObject> object;
+    Gesture gesture = Gesture::Tap;
+    /// Where the fingertip first touches, and where its motion ends, on the screen.
+    Vec2 tip, end;
+    /// What a press at the fingertip would go to; none where the rules read the touch themselves.
+    Handle<GameObject> pointsAt;
+};
+
+/// Every hint that shows, in no particular order.
+std::vector<SeenHint> ShownHints();
+/// The shown hint whose fingertip points at the object, or at one of its parts; for a drag, at the thing to move.
+std::optional<SeenHint> HintOn(Handle<GameObject> target);
+/// The shown hint of that gesture nearest the point, if any.
+std::optional<SeenHint> HintShowing(Gesture gesture, std::optional<Vec2> near = {});
+
+/// The screen boxes in which an object may be hit.
+std::vector<Rect> TouchAreas(const GameObject& object);
+
+/// What a play means its finger to do.
+enum class Act { Tap, Hold, Drag, Swipe, Pinch };
+
+/// Watches a player's acts against the hints. Each act is one press that the play makes towards what the level needs;
+/// mischief is not watched.
+class HintCheck {
+public:
+    struct Counts {
+        int actions = 0, hinted = 0, unhinted = 0, faults = 0;
+    };
+
+    /// Where the faults are told: the errand, and a folder for their pictures.
+    std::string errand;
+    std::filesystem::path pictures;
+    unsigned seed = 0;
+
+    /// Just before the finger goes down at `point`, for `act`; `target` is what the play aims at, if it knows.
+    /// `unhinted` names why the rules show nothing here, if they deliberately do not.
+    void Pressing(Act act, Vec2 point, Handle<GameObject> target, const std::string& step, const std::string& unhinted);
+    /// Whether a hint that shows just now asks for this act at this point.
+    static bool Shown(Act act, Vec2 point);
+    /// The drag that began with the last press has done its work with the finger here.
+    void Arrived(Vec2 finger, const std::string& step);
+    /// The drag is let go of before it did its work.
+    void Abandoned() { drag_.reset(); }
+    /// After every frame.
+    void Watch(Vec2 finger, bool down, const std::string& step);
+
+    const Counts& Totals() const { return counts_; }
+    /// Since the last call.
+    Counts Take();
+
+private:
+    struct Pending {
+        SeenHint hint;
+        Act act;
+        std::string step;
+        double since;
+        Vec2 press, toolAt;
+        Handle<GameObject> tool;
+        bool moved = false;
+    };
+
+    void Fault(const std::string& step, const std::string& what);
+    static bool Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed);
+
+    Counts counts_, taken_;
+    std::optional<Pending> tap_, drag_;
+    int pictureCount_ = 0;
+};
+
+}  // namespace playtest
