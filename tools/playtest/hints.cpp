@@ -15,6 +15,8 @@ constexpr float kSmallestTouch = 96;
 constexpr double kTakeSeconds = 1.5;
 /// How far the finger goes with a tool before it must have followed, and how far it must have come along.
 constexpr float kFollowTest = 80, kFollowed = 20;
+/// The picture of a ring that pulses on a target.
+constexpr std::string_view kRing = "hints/ring";
 
 bool Within(const GameObject& part, const GameObject& whole) { return part.IsWithin(whole); }
 
@@ -101,7 +103,21 @@ std::vector<SeenHint> ShownHints() {
                          .gesture = hint->gesture,
                          .tip = tip,
                          .end = route.back(),
-                         .pointsAt = Pointer::TargetAt(tip)});
+                         .pointsAt = Pointer::TargetAt(tip),
+                         .sweeps = route.size() > 2});
+    }
+    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+        if (!ring->IsLive() || ring->IsDoomed() || !ring->sprite.Name().ends_with(kRing) || ring->color.a <= 0 ||
+            ring->gameObject().GetInParents<GloveHint>())
+            continue;
+        const Vec2 at = Camera::Main()->WorldToScreen(ring->gameObject().Position().xy());
+        if (!Screen::kRect.Contains(at)) continue;
+        shown.push_back({.object = ring->gameObject(),
+                         .gesture = Gesture::Drag,
+                         .tip = at,
+                         .end = at,
+                         .pointsAt = Pointer::TargetAt(at),
+                         .mark = true});
     }
     return shown;
 }
@@ -129,6 +145,7 @@ bool HintCheck::Shown(Act act, Vec2 point) {
 
 bool HintCheck::Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed) {
     if (!Shows(hint.gesture, act)) return false;
+    if (hint.mark) return act == Act::Drag && pressed;
     // A rub shows where the tool goes, not where it is taken.
     if (act == Act::Drag && hint.gesture == Gesture::Rub) return static_cast<bool>(pressed);
     if (!hint.pointsAt) return Distance(point, hint.tip) <= kFingertip;
@@ -140,8 +157,11 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
     ++counts_.actions;
     const Handle<GameObject> pressed = Pointer::TargetAt(point);
     const std::vector<SeenHint> hints = ShownHints();
-    const auto match =
-        std::ranges::find_if(hints, [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
+    // A glove says more than a mark, and is taken first.
+    auto match = std::ranges::find_if(
+        hints, [&](const SeenHint& hint) { return !hint.mark && Matches(hint, act, point, pressed); });
+    if (match == hints.end())
+        match = std::ranges::find_if(hints, [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
 
     if (pressed) {
         if (const std::optional<Rect> area = AreaAt(*pressed, point);
@@ -174,15 +194,26 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
     if (act == Act::Drag || act == Act::Swipe) {
         pending.tool = pressed;
         pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
+        for (const SeenHint& hint : hints) {
+            if (hint.mark) pending.marks.push_back(hint.tip);
+        }
         drag_ = pending;
     } else {
         tap_ = pending;
     }
 }
 
-void HintCheck::Arrived(Vec2 finger, const std::string& step) {
+void HintCheck::Arrived(Vec2 finger, Vec2 tip, const std::string& step) {
     if (!drag_) return;
     const Pending drag = *std::exchange(drag_, std::nullopt);
+    if (drag.hint.mark) {
+        const auto nearest = std::ranges::min(drag.marks, {}, [tip](Vec2 mark) { return Distance(mark, tip); });
+        if (Distance(nearest, tip) > kMotionEnd)
+            Fault(step, fmt::format("{} did its work at {}, away from every mark that showed", Describe(drag.tool),
+                                    Point(tip)));
+        return;
+    }
+    if (drag.hint.sweeps) return;
     if (drag.hint.gesture == Gesture::Swipe) {
         // A swipe need only go the glove's way, about as far.
         const Vec2 shown = drag.hint.end - drag.hint.tip, made = finger - drag.press;
@@ -191,20 +222,23 @@ void HintCheck::Arrived(Vec2 finger, const std::string& step) {
                                     Point(drag.press), Point(finger), Point(drag.hint.tip), Point(drag.hint.end)));
         return;
     }
-    // The hint may have gone with the drag's success; then where it last pointed stands.
-    Vec2 end = drag.hint.end;
-    for (const SeenHint& hint : ShownHints()) {
-        if (hint.object == drag.hint.object) end = hint.end;
-    }
-    if (drag.hint.gesture == Gesture::Rub) end = drag.hint.tip;
-    if (const float off = Distance(finger, end); off > kMotionEnd) {
-        Fault(step, fmt::format("the drag of {} did its work with the finger at {}, {:.0f} px from {}, where the "
-                                "glove's motion ends",
+    // The finger goes where the glove went on its way, though the work may end elsewhere.
+    const Vec2 end = drag.hint.gesture == Gesture::Rub ? drag.hint.tip : drag.hint.end;
+    if (const float off = std::min(drag.nearest, Distance(finger, end)); off > kMotionEnd) {
+        Fault(step, fmt::format("the drag of {} did its work with the finger at {}; it came no nearer than {:.0f} px "
+                                "to {}, where the glove's motion ends",
                                 Describe(drag.tool), Point(finger), off, Point(end)));
     }
 }
 
 void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
+    if (drag_ && down) {
+        // The hint may go with the drag's first touch; then where it last pointed stands.
+        for (const SeenHint& hint : ShownHints()) {
+            if (hint.object == drag_->hint.object && !hint.mark) drag_->hint.end = hint.end;
+        }
+        drag_->nearest = std::min(drag_->nearest, Distance(finger, drag_->hint.end));
+    }
     if (drag_ && !drag_->moved && down && Distance(finger, drag_->press) >= kFollowTest) {
         drag_->moved = true;
         if (drag_->tool && Distance(ScreenPointOf(*drag_->tool), drag_->toolAt) < kFollowed)

@@ -22,6 +22,10 @@ struct SeenHint {
     Vec2 tip, end;
     /// What a press at the fingertip would go to; none where the rules read the touch themselves.
     Handle<GameObject> pointsAt;
+    /// A ring that pulses on a target, with no glove: it asks for the tool in play to be brought there.
+    bool mark = false;
+    /// A motion through more points than two sweeps over an area, and ends nowhere in particular.
+    bool sweeps = false;
 };
 
 /// Every hint that shows, in no particular order.
@@ -55,8 +59,8 @@ public:
     void Pressing(Act act, Vec2 point, Handle<GameObject> target, const std::string& step, const std::string& unhinted);
     /// Whether a hint that shows just now asks for this act at this point.
     static bool Shown(Act act, Vec2 point);
-    /// The drag that began with the last press has done its work with the finger here.
-    void Arrived(Vec2 finger, const std::string& step);
+    /// The drag that began with the last press has done its work, with the finger and the tool's working end here.
+    void Arrived(Vec2 finger, Vec2 tip, const std::string& step);
     /// The drag is let go of before it did its work.
     void Abandoned() { drag_.reset(); }
     /// After every frame.
@@ -75,6 +79,10 @@ private:
         Vec2 press, toolAt;
         Handle<GameObject> tool;
         bool moved = false;
+        /// How near the finger has come to where the glove's motion ends.
+        float nearest = std::numeric_limits<float>::infinity();
+        /// The marks that showed at the press.
+        std::vector<Vec2> marks;
     };
 
     void Fault(const std::string& step, const std::string& what);

@@ -166,6 +166,10 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
         aim = Aim(target);
         if (!aim) return false;
     }
+    // Where the glove's fingertip touches the target, a child puts the finger too.
+    if (const std::optional<SeenHint> hint = HintOn(target);
+        hint && !hint->mark && Pointer::TargetAt(hint->tip) == target && !IsGliding(*target))
+        aim = hint->tip;
     aimed_ = target;
     PressAt(*aim);
     aimed_ = nullptr;
@@ -260,8 +264,8 @@ void Player::DragTo(Handle<GameObject> thing, Vec2 point, float speed) {
     Release();
 }
 
-void Player::Arrived() {
-    if (Checking()) hints.Arrived(finger_, step_);
+void Player::Arrived(std::optional<Vec2> tip) {
+    if (Checking()) hints.Arrived(finger_, tip.value_or(finger_), step_);
     hints.Abandoned();
 }
 
@@ -296,7 +300,7 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
         }
         hasty = Sometimes(0.25f);
         if (Steer(tip, goal, done, rub, hasty ? Between(0.1f, 0.9f) : kOneTry)) {
-            Arrived();
+            Arrived(OnScreen(tip()));
             return;
         }
         const float reach = Distance(OnScreen(goal() + Vec2(rub, 0)), OnScreen(goal()));

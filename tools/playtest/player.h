@@ -140,8 +140,8 @@ public:
     void Swipe(Vec2 from, Vec2 to, float speed = kHandSpeed);
     /// Presses the thing, takes it to `point` at that speed and lets go.
     void DragTo(Handle<GameObject> thing, Vec2 point, float speed = kHandSpeed);
-    /// The drag in hand has done its work, with the finger where it is.
-    void Arrived();
+    /// The drag in hand has done its work, with the finger where it is, and the tool's working end there, if known.
+    void Arrived(std::optional<Vec2> tip = {});
 
     /// With a tool in hand: moves the finger so that the tool's `tip` comes to `goal`, both points of the world, and
     /// then circles it at `rub` world units, until `done`. False if the time runs out first.
