@@ -235,7 +235,7 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     if (drag_ && down) {
         // The hint may go with the drag's first touch; then where it last pointed stands.
         for (const SeenHint& hint : ShownHints()) {
-            if (hint.object == drag_->hint.object && !hint.mark) drag_->hint.end = hint.end;
+            if (hint.object == drag_->hint.object && hint.gesture == drag_->hint.gesture) drag_->hint.end = hint.end;
         }
         drag_->nearest = std::min(drag_->nearest, Distance(finger, drag_->hint.end));
     }

@@ -18,6 +18,35 @@ bool CanBeTouched(Thing thing) {
     return box && box->IsLive();
 }
 
+bool IsTool(const GameObject& thing) { return thing.Get<drag>() || thing.Get<EarBoundDrag>(); }
+
+/// Where a finger takes the tool: its grip, if a thin one has one, or else the middle of its box.
+Vec2 GripOf(const GameObject& tool) {
+    for (GameObject* child : tool.Children()) {
+        const Handle<BoxCollider> box = child->Get<BoxCollider>();
+        if (child->name == "Grip" && box) return box->Bounds().Centre();
+    }
+    const Handle<TouchArea> area = tool.Get<TouchArea>();
+    return tool.TransformPoint(area ? area->offset : Vec2()).xy();
+}
+
+/// The part of the tool that meets its targets, in the world: the box of its tip, or the tip of its picture.
+Vec2 WorkingEndOf(const GameObject& tool) {
+    for (GameObject* child : tool.Children()) {
+        const Handle<BoxCollider> box = child->Get<BoxCollider>();
+        if (child->name.ends_with(" Tip") && box) return box->Bounds().Centre();
+    }
+    return tool.Position().xy() + TipOffset(tool);
+}
+
+/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`.
+void ShowCarrying(kit::GloveHint& glove, const GameObject& tool, Vec2 spot) {
+    const Vec2 grip = GripOf(tool);
+    glove.gesture = Gesture::Drag;
+    glove.path = {spot - WorkingEndOf(tool)};
+    glove.gameObject().SetPosition(grip).SetActive(true);
+}
+
 /// Steers the glove and the marker of one hint.
 class Pointing : public Component {
 public:
@@ -38,12 +67,23 @@ public:
         if (!target || IsHeld(*target)) return Hide(glove->gameObject());
 
         const Vec2 spot = MiddleOf(*target);
-        const Vec2 from = carries ? tool->Position().xy() : spot;
         marker->SetPosition(spot);
-        glove->gesture = carries ? Gesture::Drag : gesture;
+        if (carries) return ShowCarrying(*glove, *tool, spot);
+        // A tool is not tapped but taken somewhere: to whatever waits for it.
+        if (IsTool(*target) && gesture == Gesture::Tap) {
+            if (const Thing waiting = coach->Waiting()) return ShowCarrying(*glove, *target, MiddleOf(*waiting));
+        }
+        glove->gesture = gesture;
         glove->path.clear();
-        if (carries) glove->path.push_back(spot - TipOffset(*tool) - from);
-        glove->gameObject().SetPosition(from).SetActive(true);
+        glove->gameObject().SetPosition(spot).SetActive(true);
+    }
+
+    /// The first of the targets that waits for a tool to be brought.
+    Thing WaitingTarget() const {
+        if (!leads) return nullptr;
+        const auto waiting =
+            std::ranges::find_if(targets, [](Thing each) { return CanBeTouched(each) && !IsTool(*each); });
+        return waiting == targets.end() ? nullptr : *waiting;
     }
 
 private:
@@ -80,15 +120,29 @@ GameObject& AddMarker(GameObject& parent, std::string name, Vec2 at) {
     return marker;
 }
 
-void Coach::OnAttach() { _reminder = kit::AddTapHint(CreateObject("Reminder"), "Glove"); }
+void Coach::OnAttach() { _reminder = kit::AddDragHint(CreateObject("Reminder"), "Glove", {}, Vec2()); }
 
 void Coach::OnUpdate() {
     const Thing tool = ToolInPlay();
     const bool guided = std::ranges::any_of(gameObject().Children(), &GameObject::IsActiveSelf);
     const bool lying = tool && !IsHeld(*tool) && !Tween::IsTweening(tool);
-    _unguidedFor = lying && !guided ? _unguidedFor + Time::Delta() : 0;
-    if (lying) _reminder->SetPosition(tool->Position());
-    _reminder->SetActive(_unguidedFor > kSecondsBeforeReminder);
+    const Thing waiting = lying ? Waiting() : nullptr;
+    _unguidedFor = waiting && !guided ? _unguidedFor + Time::Delta() : 0;
+    if (_unguidedFor > kSecondsBeforeReminder) {
+        const Handle<TouchArea> area = waiting->Get<TouchArea>();
+        ShowCarrying(*_reminder->Get<kit::GloveHint>(), *tool,
+                     waiting->TransformPoint(area ? area->offset : Vec2()).xy());
+    } else {
+        _reminder->SetActive(false);
+    }
+}
+
+Thing Coach::Waiting() const {
+    for (const GameObject* hint : gameObject().Children()) {
+        const Handle<Pointing> pointing = hint->Get<Pointing>();
+        if (const Thing target = pointing ? pointing->WaitingTarget() : nullptr) return target;
+    }
+    return nullptr;
 }
 
 Thing Coach::ToolInPlay() const {

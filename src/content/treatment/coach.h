@@ -28,6 +28,8 @@ public:
 
     /// The tool that the player may pick up, or is holding.
     Thing ToolInPlay() const;
+    /// The first thing that waits for the tool in play to be brought to it, of those that hints lead to.
+    Thing Waiting() const;
 
 private:
     GameObject& AddHint(std::vector<Thing> targets, Gesture gesture, bool leads);
