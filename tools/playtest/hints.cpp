@@ -91,6 +91,8 @@ std::vector<Rect> TouchAreas(const GameObject& object) {
     return areas;
 }
 
+bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other) { return SameThing(one, other); }
+
 std::vector<SeenHint> ShownHints() {
     std::vector<SeenHint> shown;
     if (!Camera::Main()) return shown;
@@ -263,6 +265,11 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     NameOf(tap.act), Describe(tap.hint.pointsAt), kTakeSeconds));
     }
     (void)step;
+}
+
+void HintCheck::NotDoneAt(Vec2 end, const std::string& step) {
+    Fault(step, fmt::format("the finger went the glove's way to {}, and {} did not do its work there", Point(end),
+                            drag_ ? Describe(drag_->tool) : "the tool"));
 }
 
 HintCheck::Counts HintCheck::Take() {

@@ -28,6 +28,8 @@ struct SeenHint {
     bool sweeps = false;
 };
 
+/// Whether they are one object, or one is a part of the other.
+bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other);
 /// Every hint that shows, in no particular order.
 std::vector<SeenHint> ShownHints();
 /// The shown hint whose fingertip points at the object, or at one of its parts; for a drag, at the thing to move.
@@ -61,6 +63,8 @@ public:
     static bool Shown(Act act, Vec2 point);
     /// The drag that began with the last press has done its work, with the finger and the tool's working end here.
     void Arrived(Vec2 finger, Vec2 tip, const std::string& step);
+    /// The finger went the glove's way to its end, and the work was not done there.
+    void NotDoneAt(Vec2 end, const std::string& step);
     /// The drag is let go of before it did its work.
     void Abandoned() { drag_.reset(); }
     /// After every frame.

@@ -189,6 +189,7 @@ void Player::Press(Handle<GameObject> target, float seconds) {
 void Player::PressAt(Vec2 point) {
     Release();
     if (!Screen::kRect.Contains(point)) throw Stall(fmt::format("({}, {}) is off the screen", point.x, point.y));
+    lastSeen_ = ShownHints();
     if (Checking() && !aimed_)
         Within(unhinted_.empty() ? kHintPatience : kUnhintedPatience, [&] { return HintCheck::Shown(act_, point); });
     if (Checking()) hints.Pressing(act_, point, aimed_, step_, unhinted_);
@@ -295,7 +296,7 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             const bool onTheMove = hasty || Sometimes(0.2f);
             std::optional<Aside> grabbing;
             if (onTheMove) grabbing.emplace(*this);
-            TryPress(tool, kOneTry, !onTheMove, done);
+            if (TryPress(tool, kOneTry, !onTheMove, done) && !onTheMove && rub == 0 && FollowGlove(tool, done)) return;
             continue;
         }
         hasty = Sometimes(0.25f);
@@ -308,6 +309,25 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
         if (hasty || !arrived) Release();
         if (hasty) Wait(Between(0, 0.4f));
     }
+}
+
+bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done) {
+    // The glove that was seen on the tool as the finger went down.
+    constexpr float kDwell = 0.4f;
+    std::optional<SeenHint> glove;
+    for (const SeenHint& hint : lastSeen_) {
+        if (!hint.mark && !hint.sweeps && hint.gesture == Gesture::Drag && SameObjectOrPart(hint.pointsAt, tool))
+            glove = hint;
+    }
+    if (!glove) return false;
+    // The work may be done on the way, which proves the way as well as its end would.
+    MoveTo(glove->end, kHandSpeed, done);
+    if (Within(kDwell, done)) {
+        hints.Abandoned();
+        return true;
+    }
+    if (Checking()) hints.NotDoneAt(glove->end, step_);
+    return false;
 }
 
 void Player::Pinch(Vec2 centre, float fromGap, float toGap, float seconds) {

@@ -179,6 +179,8 @@ private:
     /// One frame's worth of the way.
     void MoveTowards(Vec2 point, float speed);
     bool Checking() const { return options.checkHints && inLevel && aside_ == 0; }
+    /// Takes the tool in hand the way that the glove on it went; true if that did the work.
+    bool FollowGlove(Handle<GameObject> tool, const Condition& done);
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<Game> game_;
@@ -192,6 +194,8 @@ private:
     Act act_ = Act::Tap;
     std::string unhinted_;
     int aside_ = 0;
+    /// The hints that showed as the finger last went down.
+    std::vector<SeenHint> lastSeen_;
 };
 
 /// Where an object stands in the world, or a point of its own space does; where it last stood, once it is gone.

@@ -39,11 +39,23 @@ Vec2 WorkingEndOf(const GameObject& tool) {
     return tool.Position().xy() + TipOffset(tool);
 }
 
-/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`.
+/// Where on a target the tool's working end is best brought: on a large one such as the tray, its near side, so that
+/// the hand that carries the tool stays over it rather than below the screen's edge.
+Vec2 LandingOn(const GameObject& target, Vec2 spot, const GameObject& tool) {
+    constexpr float kInwards = 0.4f;
+    const Handle<BoxCollider> box = target.Get<BoxCollider>();
+    if (!box) return spot;
+    const Rect bounds = box->Bounds();
+    return Lerp(bounds.Clamp(WorkingEndOf(tool)), bounds.Centre(), kInwards);
+}
+
+/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`. A free tool
+/// jumps to put its pivot under the finger; one bound to the ear keeps the finger where it took hold.
 void ShowCarrying(kit::GloveHint& glove, const GameObject& tool, Vec2 spot) {
     const Vec2 grip = GripOf(tool);
+    const Vec2 held = tool.Get<EarBoundDrag>() ? grip : tool.Position().xy();
     glove.gesture = Gesture::Drag;
-    glove.path = {spot - WorkingEndOf(tool)};
+    glove.path = {spot - (WorkingEndOf(tool) - held) - grip};
     glove.gameObject().SetPosition(grip).SetActive(true);
 }
 
@@ -68,10 +80,11 @@ public:
 
         const Vec2 spot = MiddleOf(*target);
         marker->SetPosition(spot);
-        if (carries) return ShowCarrying(*glove, *tool, spot);
+        if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool));
         // A tool is not tapped but taken somewhere: to whatever waits for it.
         if (IsTool(*target) && gesture == Gesture::Tap) {
-            if (const Thing waiting = coach->Waiting()) return ShowCarrying(*glove, *target, MiddleOf(*waiting));
+            if (const Thing waiting = coach->Waiting())
+                return ShowCarrying(*glove, *target, LandingOn(*waiting, MiddleOf(*waiting), *target));
         }
         glove->gesture = gesture;
         glove->path.clear();
@@ -130,8 +143,8 @@ void Coach::OnUpdate() {
     _unguidedFor = waiting && !guided ? _unguidedFor + Time::Delta() : 0;
     if (_unguidedFor > kSecondsBeforeReminder) {
         const Handle<TouchArea> area = waiting->Get<TouchArea>();
-        ShowCarrying(*_reminder->Get<kit::GloveHint>(), *tool,
-                     waiting->TransformPoint(area ? area->offset : Vec2()).xy());
+        const Vec2 middle = waiting->TransformPoint(area ? area->offset : Vec2()).xy();
+        ShowCarrying(*_reminder->Get<kit::GloveHint>(), *tool, LandingOn(*waiting, middle, *tool));
     } else {
         _reminder->SetActive(false);
     }

@@ -154,7 +154,9 @@ GameObject& Stage::Tray(GameObject& parent, std::string id, Vec2 at) {
 }
 
 GameObject& Stage::TrayHint(GameObject& tray) {
-    const Vec2 nearSide = tray.Position().xy() + Vec2(1.6, 0.3);
+    // The upper rim: the tool that carries something hangs it from its tip, well above the hand, and the hand must
+    // stay over the tray rather than below the screen.
+    const Vec2 nearSide = tray.Position().xy() + Vec2(1.4, 1.1);
     return coach.LeadTo({CreateObject("Tray's Near Side", nearSide)});
 }
 
