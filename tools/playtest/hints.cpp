@@ -15,8 +15,8 @@ constexpr float kSmallestTouch = 96;
 constexpr double kTakeSeconds = 1.5;
 /// How far the finger goes with a tool before it must have followed, and how far it must have come along.
 constexpr float kFollowTest = 80, kFollowed = 20;
-/// The picture of a ring that pulses on a target.
-constexpr std::string_view kRing = "hints/ring";
+/// The pictures of the rings that pulse on targets end so.
+constexpr std::string_view kRing = "/ring";
 
 bool Within(const GameObject& part, const GameObject& whole) { return part.IsWithin(whole); }
 
@@ -241,7 +241,8 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
         }
         drag_->nearest = std::min(drag_->nearest, Distance(finger, drag_->hint.end));
     }
-    if (drag_ && !drag_->moved && down && Distance(finger, drag_->press) >= kFollowTest) {
+    // A swipe need move nothing: a page that curls stays where it is.
+    if (drag_ && drag_->act == Act::Drag && !drag_->moved && down && Distance(finger, drag_->press) >= kFollowTest) {
         drag_->moved = true;
         if (drag_->tool && Distance(ScreenPointOf(*drag_->tool), drag_->toolAt) < kFollowed)
             Fault(drag_->step,

@@ -109,7 +109,9 @@ ToolBody AddToolBody(GameObject& module, const ToolArt& art) {
 
 GameObject& AddTip(TrelvicNew::ToolController& controller, const ToolArt& art, Vec2 firstTarget) {
     GameObject& tool = controller.gameObject();
-    controller.indication = kit::AddDragHint(tool, "Hint", Rotated(By(0, -50), art.tilt), firstTarget - art.rest);
+    // The tool keeps the finger where it took hold, so the finger ends as far from the target as it began from the tip.
+    const Vec2 grip = Rotated(By(0, -50), art.tilt);
+    controller.indication = kit::AddDragHint(tool, "Hint", grip, firstTarget - art.rest + grip);
     GameObject& tip = tool.AddChild("Tip");
     tip.Add<Body>();
     tip.Add<CircleCollider>(art.reach * kPx);

@@ -103,7 +103,13 @@ GloveHint& AddHint(GameObject& parent, std::string name, Gesture gesture, Vec2 a
 std::vector<Vec2> GloveHint::Route() const {
     std::vector<Vec2> route{ScreenPointOf(gameObject())};
     for (const Vec2 point : path) route.push_back(ScreenPointOf(gameObject(), point));
-    if (target) route.push_back(ScreenPointOf(*target));
+    if (!target) return route;
+    const Vec2 reached = target->Position().xy() + targetOffset;
+    const auto onScreen = [this](Vec2 world) {
+        return ScreenPointOf(*target, target->InverseTransformPoint({world, target->Position().z}));
+    };
+    route.push_back(onScreen(reached));
+    for (const Vec2 point : sweep) route.push_back(onScreen(reached + point));
     return route;
 }
 

@@ -19,6 +19,11 @@ public:
     std::vector<Vec2> path;
     /// If set, it goes to wherever this object is instead.
     Handle<GameObject> target;
+    /// In the world, from the target: where the finger must be for the working end of the tool it carries to meet the
+    /// target.
+    Vec2 targetOffset;
+    /// In the world, from there: the points through which it goes on, to scrub over an area.
+    std::vector<Vec2> sweep;
     Handle<Renderer> glove, ring, arrow;
 
     /// The screen points that the fingertip passes, beginning with the hint's own place.

@@ -91,8 +91,13 @@ private:
     bool _marked = false;
 };
 
+/// The glove takes the tool where it stands and ends where the finger must be for the tool's tip to meet the thing.
 GameObject& AddHint(GameObject& tool, GameObject& firstThing) {
-    return kit::AddDragHint(tool, "Hint", {}, firstThing).SetActive(true);
+    GameObject& hint = kit::AddDragHint(tool, "Hint", {}, firstThing).SetActive(true);
+    const Sprite& art = tool.Get<SpriteRenderer>()->sprite;
+    if (art.HasPoint("tip"))
+        hint.Get<kit::GloveHint>()->targetOffset = -tool.ToWorld().Direction(art.Point("tip")).xy();
+    return hint;
 }
 
 /// Its mist shows while it is held: child 0, as the rules expect.
@@ -193,11 +198,11 @@ GameObject& AddTool(GameObject& stand, const Task& task, GameObject& firstThing)
             DressSpray(tool, firstThing);
             break;
         case Tool::CottonBud:
-            tool.Add<BoxCollider>(By(72, 124));
+            tool.Add<BoxCollider>(By(96, 124));
             AddHint(tool, firstThing);
             break;
         case Tool::Dropper:
-            tool.Add<BoxCollider>(By(72, 112));
+            tool.Add<BoxCollider>(By(96, 112));
             DressDropper(tool, firstThing);
             break;
         case Tool::Shower:

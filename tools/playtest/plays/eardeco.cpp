@@ -64,7 +64,14 @@ void Spray(Player& player) {
     const GameObject& tattoo = TattooItemController::Instance->WorkedArea().tattoo->gameObject();
     const float reach = TattooItemController::Instance->WorkedArea().tattoo->LocalBounds().max.x * 0.7f;
 
+    // The can goes first where its glove takes it.
+    const Handle<GameObject> can = player.WaitFor("Spray Can");
+    const std::optional<SeenHint> glove = HintShowing(Gesture::Drag, OnScreen(ColliderOf(can)()));
     TakeSprayCan(player);
+    if (glove) {
+        player.MoveTo(glove->end);
+        player.Arrived();
+    }
     for (int row = 0; row < kRows; ++row) {
         if (player.Sometimes(0.15f)) {
             player.Release();
@@ -73,7 +80,6 @@ void Spray(Player& player) {
         }
         const float y = Lerp(reach, -reach, row / (kRows - 1.0f)), x = row % 2 ? reach : -reach;
         player.MoveTo(ScreenPointOf(tattoo, {x, y}));
-        if (row == 0) player.Arrived();
         player.MoveTo(ScreenPointOf(tattoo, {-x, y}), 600);
         if (row == kRows / 2) player.Shot("spraying");
     }

@@ -182,7 +182,8 @@ void Pus(Player& player, const TeethInjuryData& data) {
         player.WaitUntil("the squeeze hint", [&] { return pimple.handPinchIndication->IsActive(); });
         player.Wait(0.5f);
         player.Step("squeeze");
-        player.Pinch(OnScreen(pimple.frontLayer->Position().xy()), 160, 50);
+        // A touch anywhere squeezes; a child touches the glove.
+        player.TapAt(OnScreen(pimple.handPinchIndication->Position().xy()));
     }
     const Handle<GameObject> tissue = data.GetRequiredTool("Tissue");
     player.Step("pus tissue");

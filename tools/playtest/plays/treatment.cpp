@@ -124,6 +124,8 @@ public:
         Look(step);
         player_.TapAt(OnScreen(spot->Position().xy()));
         player_.WaitUntil(step + " to begin", [&] { return !waiting(); });
+        // The next squeeze of the same spot is asked for by the same glove.
+        player_.hints.Taken();
     }
 
     void Tap(std::string step, std::string_view id) {
