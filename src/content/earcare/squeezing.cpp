@@ -174,7 +174,15 @@ Step CottonStick(int pores) {
         controller.cottonStickPositionData = AddPositions<CottonStickPositionData>(root, art);
         controller.cottonStickTotalCount = std::ssize(visit.spots) - 1;
         controller.handIndication = kit::AddTapHint(tool, "Hint", Rotated(By(0, -120), art.tilt)).SetActive(true);
-        controller.indication = kit::AddHoldHint(root, "Hold hint", Px(500, 1090));
+        GameObject& hold = kit::AddHoldHint(root, "Hold hint", Px(500, 1090));
+        controller.indication = hold;
+        // The glove holds the stick where it stands, in whichever pore that is.
+        EveryFrame(root, [&hold] {
+            if (!hold.IsActive() || !CottonStickData::Instance) return;
+            for (const auto& pore : CottonStickData::Instance->cottonStickAssetsList) {
+                if (pore.cottonStick && pore.cottonStick->IsActive()) hold.SetPosition(pore.cottonStick->Position());
+            }
+        });
     };
     return {"Cotton stick", item, module, Room::Skin, pores};
 }

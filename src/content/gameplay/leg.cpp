@@ -26,6 +26,8 @@ constexpr float kOffStage = 6;
 
 /// A leg point of the picture's sheet, in pixels from its top left.
 constexpr Vec2 OnSheet(float x, float y) { return {(x - 360) / 128, (640 - y) / 128}; }
+/// To and fro down the shin from its middle, in the world: how a glove shows a tool that must go all over it.
+const std::vector<Vec2> kScrub{{-0.8f, 1.2f}, {0.8f, 0.8f}, {-0.8f, 0.2f}, {0.8f, -0.3f}, {-0.6f, -1.0f}};
 
 GameObject& AddLayer(GameObject& parent, std::string name, std::string_view art, int order,
                      MaskInteraction masking = MaskInteraction::None) {
@@ -76,7 +78,8 @@ MaskingTool AddMaskingTool(GameObject& parent, const char* kind, Sprite sprite, 
 
     GameObject& hints = tool.AddChild("Hints");
     hints.AddChild("Spare");
-    kit::AddDragHint(hints, "Glove", sprite.Point("tip"), shin);
+    // Taken by its tip to the shin, it scrubs over the leg, as the step wants.
+    kit::AddDragHint(hints, "Glove", sprite.Point("tip"), shin).Get<kit::GloveHint>()->sweep = kScrub;
     GameObject& tip = tool.AddChild("Tip", sprite.Point("tip"));
     GameObject& check = tool.AddChild("Coverage", sprite.Point("tip"));
     check.Add<CircleCollider>(0.3f / scale);
@@ -204,7 +207,8 @@ void AddShampoo(LegCleaningManager& leg, GameObject& root, GameObject& shin) {
         Clip(0.6f).Loop().Scale(bottle, {{0, {0.75, 0.75, 1}}, {0.3f, {0.81, 0.68, 1}}, {0.6f, {0.75, 0.75, 1}}}));
     bottle.Add<Drag>();
     // From the nozzle, so that the glove leaves the bottle in sight.
-    kit::AddDragHint(hint, "Glove", Art("machines/shampoo").Point("tip"), shin).SetActive(true);
+    GameObject& glove = kit::AddDragHint(hint, "Glove", Art("machines/shampoo").Point("tip"), shin).SetActive(true);
+    glove.Get<kit::GloveHint>()->sweep = kScrub;
     leg.ShampooGameObject = bottle;
 }
 

@@ -19,8 +19,36 @@ constexpr float kPaletteY = 400;
 /// The palette's button and the two tools' stand down the right edge, clear of every tattoo.
 constexpr float kToolColumnX = 290;
 
-/// Where the sprays wait: within the close-up of the ear, clear of both of its tattoos, or beside the leg.
-Vec3 ToolRest() { return CurrentSetUp() == kLeg ? Vec3(1.15, -1.0) : Vec3(0.75, -1.2); }
+/// Where the sprays wait: within the close-up of the ear, clear of both of its tattoos and of the Next button that
+/// comes while they paint, or beside the leg.
+Vec3 ToolRest() { return CurrentSetUp() == kLeg ? Vec3(1.15, -1.0) : Vec3(-0.75, -1.2); }
+
+bool NextShown() {
+    const UiManager& ui = *UiManager::instance;
+    return (ui.nextButtonForEarCategory && ui.nextButtonForEarCategory->IsActive()) ||
+           (ui.nextButtonForLegCategory && ui.nextButtonForLegCategory->IsActive());
+}
+
+/// Takes the spray that waits, by its box, to the tattoo that it paints, until that tattoo's Next button comes.
+class SprayGuide : public Component {
+public:
+    Handle<ColorManager> colours;
+    Obj glove;
+
+    void OnUpdate() override {
+        const Handle<TestingColor> painter = colours ? colours->Painter() : nullptr;
+        const bool waiting = painter && painter->burshDrag == Obj(gameObject()) && !painter->detected && !NextShown();
+        if (waiting) glove->Get<kit::GloveHint>()->target = painter->gameObject();
+        if (glove->IsActiveSelf() != waiting) glove->SetActive(waiting);
+    }
+};
+
+void GuideSpray(GameObject& tool, ColorManager& colours) {
+    const Handle<BoxCollider> box = tool.Get<BoxCollider>();
+    auto& guide = tool.Add<SprayGuide>();
+    guide.colours = colours;
+    guide.glove = kit::AddDragHint(tool, "Glove", box ? box->offset : Vec2(), tool);
+}
 
 ParticleStyle Mist() {
     return {.sprites = {Sprite("kit/particles/mist")},
@@ -71,6 +99,10 @@ GameObject& AddColourPanel(const DecorationScene& scene, ColorManager*& made) {
     GameObject& palette = kit::AddPicture(panel, Sprite("kit/ui/panel"), {0, kPaletteY}, {640, 250}).gameObject();
     palette.name = "Palette";
     colours.colorSlider = palette;
+    // Any colour will do; the glove shows that one is to be tapped.
+    auto& choose = palette.Add<HintWhile>();
+    choose.hint = kit::AddTapHint(palette, "Hint", {-8, 40});
+    choose.when = [] { return true; };
     for (int paint = 0; paint < std::ssize(kPaints); ++paint) {
         const Vec2 at{(paint % 5 - 2) * 118.0f, paint < 5 ? 56.0f : -56.0f};
         Button& swatch = kit::AddPictureButton(
@@ -144,6 +176,15 @@ void BuildTattooTools(const DecorationScene& scene) {
     const Sprays sprays = AddSprays(*colours);
     ui.SprayObject = colours->SprayGameObject = sprays.can;
     ui.SprayMachineObject = colours->SprayMachineGameObject = sprays.machine;
+    GuideSpray(sprays.can, *colours);
+    GuideSpray(sprays.machine, *colours);
+    // Once a colour is chosen, the glove points to the key that brings the spray.
+    auto& sprayKey = colours->SprayButton->Add<HintWhile>();
+    sprayKey.hint = kit::AddTapHint(*colours->SprayButton, "Hint", {-30, -24});
+    sprayKey.when = [colours, palette = colours->colorSlider, can = Obj(sprays.can), machine = Obj(sprays.machine)] {
+        return colours->SprayButton->Get<Button>()->interactable && !palette->IsActiveSelf() && !can->IsActiveSelf() &&
+               !machine->IsActiveSelf();
+    };
 
     const auto painter = [&](Obj fill) -> Handle<TestingColor> {
         auto& paint = fill->Add<TestingColor>();

@@ -10,6 +10,8 @@ using Gesture = GloveHint::Gesture;
 constexpr int kHintOrder = 1000;
 /// How far the glove reaches from its fingertip, to the right and downwards.
 constexpr float kGloveReach = 125;
+/// How many arrows mark a swipe's way before the one at its end.
+constexpr int kTrailArrows = 3;
 
 /// One moment of a gesture.
 struct Pose {
@@ -79,10 +81,10 @@ Vec2 PointAlong(const std::vector<Vec2>& route, float distance) {
 
 float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * kDegreesPerRadian; }
 
-Renderer& AddPart(GameObject& hint, const std::string& name) {
+Renderer& AddPart(GameObject& hint, const std::string& name, const std::string& picture = {}) {
     GameObject& part = hint.AddChild(name);
     part.layer = kNoPhotoLayer;
-    const Sprite sprite("kit/hints/" + name);
+    const Sprite sprite("kit/hints/" + (picture.empty() ? name : picture));
     if (hint.GetInParents<Canvas>()) return part.Add<Image>(sprite);
     return part.Add<SpriteRenderer>(sprite, kHintOrder);
 }
@@ -92,7 +94,10 @@ GloveHint& AddHint(GameObject& parent, std::string name, Gesture gesture, Vec2 a
     auto& hint = object.Add<GloveHint>();
     hint.gesture = gesture;
     for (const Vec2 point : onwards) hint.path.push_back(point - at);
-    if (gesture == Gesture::Swipe) hint.arrow = AddPart(object, "arrow");
+    if (gesture == Gesture::Swipe) {
+        for (int step = 0; step < kTrailArrows; ++step) hint.trail.push_back(AddPart(object, "trail", "arrow"));
+        hint.arrow = AddPart(object, "arrow");
+    }
     hint.ring = AddPart(object, "ring");
     hint.glove = AddPart(object, "glove");
     return hint;
@@ -119,6 +124,7 @@ void GloveHint::OnEnable() {
     for (const Handle<Renderer>& part : {glove, ring, arrow}) {
         if (part) part->color.a = 0;
     }
+    for (const Handle<Renderer>& part : trail) part->color.a = 0;
 }
 
 void GloveHint::OnUpdate() {
@@ -143,7 +149,15 @@ void GloveHint::Show() {
 
     const float spread = 0.35f + 0.85f * pose.ripple;
     Place(*ring, point, {spread, spread}, 0, alpha * std::min(1.0f, 2 * (1 - pose.ripple)));
-    if (arrow) Place(*arrow, route.back(), {1, 1}, AngleOf(route.back() - route.front()), Between(_age, 0, 0.2f));
+    const float angle = AngleOf(route.back() - route.front()), shown = Between(_age, 0, 0.2f);
+    if (arrow) Place(*arrow, route.back(), {1, 1}, angle, shown);
+    // The trail chases from the start to the arrow, so that the way reads as one stroke, not as a spot to tap.
+    for (std::size_t step = 0; step < trail.size(); ++step) {
+        const float along = (step + 1.0f) / (trail.size() + 1.0f);
+        const float chase = std::fmod(_age * 1.6f - along + 1, 1.0f);
+        Place(*trail[step], Lerp(route.front(), route.back(), along), {0.8f, 0.8f}, angle,
+              shown * (0.35f + 0.65f * (1 - chase)));
+    }
 }
 
 void GloveHint::Place(Renderer& part, Vec2 screen, Vec2 scale, float angle, float alpha) {

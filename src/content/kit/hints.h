@@ -25,6 +25,8 @@ public:
     /// In the world, from there: the points through which it goes on, to scrub over an area.
     std::vector<Vec2> sweep;
     Handle<Renderer> glove, ring, arrow;
+    /// Arrows along a swipe's way, which light up one after another in its direction.
+    std::vector<Handle<Renderer>> trail;
 
     /// The screen points that the fingertip passes, beginning with the hint's own place.
     std::vector<Vec2> Route() const;

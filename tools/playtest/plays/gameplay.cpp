@@ -149,11 +149,14 @@ void Spray(Player& player, Handle<GameObject> tattoo) {
         if (stroke == 6) throw Stall("Next never came");
         const Vec2 grip = OnScreen(ColliderOf(can)());
         const Player::Acting dragging(player, Act::Drag);
-        player.PressAt(grip);
+        // A child takes the can where the glove does, and goes its way first.
+        const std::optional<SeenHint> glove = HintShowing(Gesture::Drag, grip);
+        player.PressAt(glove && Distance(glove->tip, grip) < 60 ? glove->tip : grip);
+        if (glove) player.MoveTo(glove->end, 700);
+        player.Arrived();
         for (int row = 0; row < 5; ++row) {
             const float y = Lerp(reach, -reach, row / 4.0f), x = row % 2 ? reach : -reach;
             player.MoveTo(OnScreen(PlaceOf(tattoo)() + Vec2(x, y)), 700);
-            if (row == 0) player.Arrived();
             player.MoveTo(OnScreen(PlaceOf(tattoo)() + Vec2(-x, y)), 700);
             if (stroke == 0 && row == 2) player.Shot("spraying");
         }

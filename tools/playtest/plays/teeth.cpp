@@ -106,9 +106,12 @@ void Injection(Player& player) {
     player.WaitUntil("the swipe hint", [&] { return data.hint->IsActive(); });
     player.Wait(1);
     player.Step("closed lips");
-    for (int swipe = 0; swipe < 2; ++swipe) {
-        const float y = player.Between(500, 800), lean = player.Between(-80, 150);
-        player.Swipe({player.Between(120, 260), y}, {player.Between(460, 600), y + lean}, 1200);
+    // Along the glove's stroke, as often as it asks; a child's strokes stray from it.
+    for (int swipe = 0; swipe < 2 && data.hint->IsActive(); ++swipe) {
+        const std::optional<SeenHint> glove = HintShowing(Gesture::Swipe);
+        if (!glove) throw Stall("no glove shows the swipe");
+        const Vec2 stray{player.Between(-30, 30), player.Between(-30, 30)};
+        player.Swipe(glove->tip + stray, glove->end + stray * 2, 1200);
         player.Wait(0.4f);
     }
     player.Step("open lips");

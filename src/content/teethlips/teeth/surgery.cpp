@@ -24,6 +24,14 @@ public:
     }
 
 private:
+    /// Where the tool meets its targets: the middle of its tip's box, or else its own place.
+    static Vec2 TipOf(const GameObject& tool) {
+        const Handle<GameObject> tip = tool.Find("Tip");
+        if (!tip) return tool.Position().xy();
+        const Handle<Collider> box = tip->Get<Collider>();
+        return box ? box->Bounds().Centre() : tip->Position().xy();
+    }
+
     /// A player who has the tool in hand already needs no glove over it; the glove comes back if it is let go.
     static bool IsHeld(const GameObject& tool) {
         const auto drag = tool.Get<BaseDrag>();
@@ -35,7 +43,11 @@ private:
             const auto target = std::ranges::find_if(lesson.targets, CanBeTouched);
             if (!CanBeTouched(lesson.tool) || target == lesson.targets.end()) continue;
             gameObject().SetPosition(lesson.tool->Position());
-            gameObject().Get<kit::GloveHint>()->target = *target;
+            auto& glove = *gameObject().Get<kit::GloveHint>();
+            glove.target = *target;
+            // The tool's place follows the finger, so the finger stops short of the target by as much as its tip
+            // stands out.
+            glove.targetOffset = lesson.tool->Position().xy() - TipOf(*lesson.tool);
             for (GameObject* part : gameObject().Children()) part->SetActive(!IsHeld(*lesson.tool));
             return true;
         }
