@@ -296,7 +296,7 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             const bool onTheMove = hasty || Sometimes(0.2f);
             std::optional<Aside> grabbing;
             if (onTheMove) grabbing.emplace(*this);
-            if (TryPress(tool, kOneTry, !onTheMove, done) && !onTheMove && rub == 0 && FollowGlove(tool, done)) return;
+            if (TryPress(tool, kOneTry, !onTheMove, done) && !onTheMove && FollowGlove(tool, done, rub == 0)) return;
             continue;
         }
         hasty = Sometimes(0.25f);
@@ -311,7 +311,7 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
     }
 }
 
-bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done) {
+bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere) {
     // The glove that was seen on the tool as the finger went down.
     constexpr float kDwell = 0.4f;
     std::optional<SeenHint> glove;
@@ -322,6 +322,8 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done) {
     if (!glove) return false;
     // The work may be done on the way, which proves the way as well as its end would.
     MoveTo(glove->end, kHandSpeed, done);
+    // What is rubbed is rubbed on from there.
+    if (!endsThere) return done();
     if (Within(kDwell, done)) {
         hints.Abandoned();
         return true;

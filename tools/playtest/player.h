@@ -179,8 +179,9 @@ private:
     /// One frame's worth of the way.
     void MoveTowards(Vec2 point, float speed);
     bool Checking() const { return options.checkHints && inLevel && aside_ == 0; }
-    /// Takes the tool in hand the way that the glove on it went; true if that did the work.
-    bool FollowGlove(Handle<GameObject> tool, const Condition& done);
+    /// Takes the tool in hand the way that the glove on it went; true if that did the work. Unless the work
+    /// `endsThere`, it is only the way to where it begins.
+    bool FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere);
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<Game> game_;

@@ -168,6 +168,12 @@ Step OuterWaxing(int areas) {
             AddSpatula<WaxingController, WaxingTrigger>(root, positions, visit.spots[0], &WaxingController::waxLayer);
         tool.controller.waxingTrigger = tool.trigger;
         tool.controller.totalCounter = std::ssize(visit.spots);
+        // The wax is spread to and fro over the whole first patch, and the glove shows that, not one touch.
+        Destroy(tool.controller.indication);
+        std::vector<Vec2> sweep{{}};
+        for (const Vec2 turn : {By(-40, 100), By(40, 60), By(-40, 20), By(40, -20), By(-40, -60), By(40, -100)})
+            sweep.push_back(visit.spots[0] + turn - SpatulaArt().rest);
+        tool.controller.indication = kit::AddPathHint(tool.object, "Sweep hint", sweep);
         for (Vec2 area : visit.spots) {
             tool.trigger.colliderParents.push_back(AddMarkers(root, Grid(area, 3, 7, By(30, 30)), kMarker));
         }

@@ -198,6 +198,8 @@ void Peel(Player& player, const WaxingData::WaxData& area, const Condition& off)
 
 void WaxAndPeel(Player& player, Handle<WaxingController> brush, const Condition& over) {
     for (const auto& area : WaxingData::Instance->waxData) {
+        std::optional<Player::Unhinted> later;
+        if (&area != &WaxingData::Instance->waxData.front()) later.emplace(player, "the later wax patches");
         WorkWith(player, brush, [&] { return over() || brush->waxAnimation; });
         if (over()) return;
         Peel(player, area, [&] { return over() || !brush->waxAnimation; });

@@ -270,7 +270,11 @@ void BadTeeth(Player& player) {
     const Handle<GameObject> pliers = pulling.brokenTeethTool;
     WaitToTake(player, pliers, "pliers");
     player.Step("pliers");
-    TouchEach(player, pliers, TipOf(pliers), Each(pulling.brokenTeeth, &Teeth::teeth), "pliers");
+    {
+        // The pliers' glove shows for the first tooth only.
+        const Player::Unhinted afterTheFirst(player, "the pliers after the first tooth");
+        TouchEach(player, pliers, TipOf(pliers), Each(pulling.brokenTeeth, &Teeth::teeth), "pliers");
+    }
     PressNext(player);
 
     const TissueTeethData& sockets = Data().tissueTeethData;
@@ -314,7 +318,8 @@ void Finishing(Player& player) {
     const Objects rows = player.InAnyOrder(Objects{braces.bottomBracesParent, braces.upBracesParent});
     player.WaitUntil("the rows for the braces", [&] { return !AllGone(rows); });
     player.Step("braces");
-    // The braces go onto whichever row they meet first, and come back for the other.
+    // The braces go onto whichever row they meet first, and come back for the other, with no glove this time.
+    const Player::Unhinted secondRow(player, "the braces' second row");
     while (!AllGone(rows)) {
         player.WaitUntil("the braces to be handed over", [&] { return Touchable(braces.bracesTool); });
         const Handle<GameObject> row = *std::ranges::find_if(rows, Waiting);
