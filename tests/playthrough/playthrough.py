@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Plays the whole map with the playtest, and checks what each level paid.
 
-    playthrough.py PLAYTEST [--remote FILE] [--seed N [--home]]
+    playthrough.py PLAYTEST [--remote FILE] [--seed N [--home]] [--check-hints]
 
 First all 25 levels are played straight through. Each must finish with no logged error and pay something into the
 wallet. With a seed, the map is then played again as a child would (and, with --home, each level is left half way at a
 random moment and then played through), and each level must pay what it paid the first time, or twice that after an ad:
-anything else is a coin paid twice, or one lost.
+anything else is a coin paid twice, or one lost. With --check-hints, both plays check each act against the hints, and
+each level must have been played by some acts, all of them hinted or left unhinted by the rules, with no fault.
 """
 
 import argparse
@@ -26,6 +27,11 @@ def play(playtest, *options):
     for line in lines:
         if not line["finished"] or line["errors"]:
             sys.exit(f"level {line['level']} did not finish cleanly: {line}")
+        hints = line.get("hints")
+        if "--check-hints" in options and (
+            not hints or hints["faults"] or hints["actions"] == 0 or hints["hinted"] + hints["unhinted"] != hints["actions"]
+        ):
+            sys.exit(f"level {line['level']} broke the hints: {hints}")
         pay[line["level"]] = line["coins"] - coins
         coins = line["coins"]
     return pay
@@ -37,8 +43,10 @@ def main():
     arguments.add_argument("--remote")
     arguments.add_argument("--seed", type=int)
     arguments.add_argument("--home", action="store_true")
+    arguments.add_argument("--check-hints", action="store_true")
     options = arguments.parse_args()
     remote = ["--remote", options.remote] if options.remote else []
+    remote += ["--check-hints"] if options.check_hints else []
 
     plain = play(options.playtest, *remote)
     unpaid = [level for level, coins in plain.items() if coins <= 0]

@@ -7,8 +7,9 @@ using content::kit::GloveHint;
 
 /// How far from a fingertip that points at no touch area a press may land, in pixels: the ring's reach.
 constexpr float kFingertip = 60;
-/// How far from where the glove's motion ends a drag may end.
-constexpr float kMotionEnd = 110;
+/// How far from where the glove's motion ends a drag may end, and from a mark on a target the tool may work: a mark
+/// sits in the middle of what may be a broad smear.
+constexpr float kMotionEnd = 110, kMarkReach = 200;
 /// The shorter side that a touch area must have at least: 48 dp at this scale.
 constexpr float kSmallestTouch = 96;
 /// How long after the finger lifts the glove may go on showing the same press before the press counts as ignored.
@@ -209,8 +210,13 @@ void HintCheck::Arrived(Vec2 finger, Vec2 tip, const std::string& step) {
     if (!drag_) return;
     const Pending drag = *std::exchange(drag_, std::nullopt);
     if (drag.hint.mark) {
-        const auto nearest = std::ranges::min(drag.marks, {}, [tip](Vec2 mark) { return Distance(mark, tip); });
-        if (Distance(nearest, tip) > kMotionEnd)
+        // One drag may work through several targets, and the mark goes on to each in turn.
+        std::vector<Vec2> marks = drag.marks;
+        for (const SeenHint& hint : ShownHints()) {
+            if (hint.mark) marks.push_back(hint.tip);
+        }
+        const auto nearest = std::ranges::min(marks, {}, [tip](Vec2 mark) { return Distance(mark, tip); });
+        if (Distance(nearest, tip) > kMarkReach && drag.nearestMark > kMarkReach)
             Fault(step, fmt::format("{} did its work at {}, away from every mark that showed", Describe(drag.tool),
                                     Point(tip)));
         return;
@@ -240,6 +246,11 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
             if (hint.object == drag_->hint.object && hint.gesture == drag_->hint.gesture) drag_->hint.end = hint.end;
         }
         drag_->nearest = std::min(drag_->nearest, Distance(finger, drag_->hint.end));
+        if (drag_->hint.mark) {
+            for (const SeenHint& hint : ShownHints()) {
+                if (hint.mark) drag_->nearestMark = std::min(drag_->nearestMark, Distance(finger, hint.tip));
+            }
+        }
     }
     // A swipe need move nothing: a page that curls stays where it is.
     if (drag_ && drag_->act == Act::Drag && !drag_->moved && down && Distance(finger, drag_->press) >= kFollowTest) {

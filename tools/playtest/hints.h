@@ -87,8 +87,9 @@ private:
         bool moved = false;
         /// How near the finger has come to where the glove's motion ends.
         float nearest = std::numeric_limits<float>::infinity();
-        /// The marks that showed at the press.
+        /// The marks that showed at the press, and how near the finger has come to any that showed since.
         std::vector<Vec2> marks;
+        float nearestMark = std::numeric_limits<float>::infinity();
     };
 
     void Fault(const std::string& step, const std::string& what);

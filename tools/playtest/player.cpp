@@ -313,7 +313,8 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
 
 bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere) {
     // The glove that was seen on the tool as the finger went down.
-    constexpr float kDwell = 0.4f;
+    // Some rules take the tool from the hand and work a while before the target is done.
+    constexpr float kDwell = 2.5f;
     std::optional<SeenHint> glove;
     for (const SeenHint& hint : lastSeen_) {
         if (!hint.mark && !hint.sweeps && hint.gesture == Gesture::Drag && SameObjectOrPart(hint.pointsAt, tool))
@@ -324,7 +325,9 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     MoveTo(glove->end, kHandSpeed, done);
     // What is rubbed is rubbed on from there.
     if (!endsThere) return done();
-    if (Within(kDwell, done)) {
+    // The rules may take the tool from the hand there and work with it a while: it no longer stays by the finger.
+    const Vec2 held = ScreenPointOf(*tool) - finger_;
+    if (Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; })) {
         hints.Abandoned();
         return true;
     }

@@ -113,9 +113,11 @@ void AddBar(const DecorationScene& scene) {
         category("Earring Button", Art("earrings/teardrop"), 2, [&game] { game.OnPressingEarPinButton(); }),
         category("Neck Tattoo Button", Art("icons/neck_tattoo"), 4, [&game] { game.OnPressingNecktatoButton(); })};
 
-    ui.nextButtonForEarCategory = kit::AddNextButton(
-                                      bar, [&ui] { ui.OnNextButtonOfEarCategory(); }, "Tattoo Next", kNextPlace)
-                                      .gameObject();
+    // The spray can rests at the right of the close-up, so the Next button that comes while it paints stands at the
+    // left, where reaching for the can cannot end the painting.
+    ui.nextButtonForEarCategory =
+        kit::AddNextButton(bar, [&ui] { ui.OnNextButtonOfEarCategory(); }, "Tattoo Next", {-kNextPlace.x, kNextPlace.y})
+            .gameObject();
     ui.taskCompleteNextButtonForEarCategory =
         kit::AddNextButton(
             bar, [&ui] { ui.OnTaskCompleteOfEarCategory(); }, "Ear Done Button", kNextPlace)

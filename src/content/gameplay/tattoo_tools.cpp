@@ -19,9 +19,8 @@ constexpr float kPaletteY = 400;
 /// The palette's button and the two tools' stand down the right edge, clear of every tattoo.
 constexpr float kToolColumnX = 290;
 
-/// Where the sprays wait: within the close-up of the ear, clear of both of its tattoos and of the Next button that
-/// comes while they paint, or beside the leg.
-Vec3 ToolRest() { return CurrentSetUp() == kLeg ? Vec3(1.15, -1.0) : Vec3(-0.75, -1.2); }
+/// Where the sprays wait: within the close-up of the ear, clear of both of its tattoos, or beside the leg.
+Vec3 ToolRest() { return CurrentSetUp() == kLeg ? Vec3(1.15, -1.0) : Vec3(0.75, -1.2); }
 
 bool NextShown() {
     const UiManager& ui = *UiManager::instance;
