@@ -1,4 +1,5 @@
 #include "earcare/decoration/tattoo_item_controller.h"
+#include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
 #include "playtest/plays/eardeco.h"
 
@@ -28,9 +29,17 @@ protected:
         player.Tap("Shape Next");
         for (const char* button : sizeButtons) player.Tap(button);
         player.Tap("Size Done");
-        player.Press(player.WaitFor("clockwise"));
-        player.Wait(0.4f);
-        player.Release();
+        // Each button turns the stencil two degrees a frame for as long as it is held, clockwise or back.
+        for (const auto& [button, degrees] : {std::pair{"clockwise", -2}, {"anticlockwise", 2}, {"clockwise", -2}}) {
+            const Handle<GameObject> turned = TattooItemController::Instance->WorkedArea().parent;
+            player.Press(player.WaitFor(button));
+            const float from = turned->LocalEuler().z;
+            const double pressed = Time::Now();
+            player.Wait(0.4f);
+            player.Release();
+            const double frames = (Time::Now() - pressed) * player.options.fps;
+            EXPECT_NEAR(std::remainder(turned->LocalEuler().z - from, 360.0f), degrees * frames, 2.5) << button;
+        }
         player.Tap("Turn Done");
     }
 
@@ -84,6 +93,41 @@ TEST_F(Tattoos, EachPaintLandsUnderTheFingerOnAResizedTurnedTattooOfEarAndNeck) 
         EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
         player.events.clear();
     }
+}
+
+TEST_F(Tattoos, TheDoneButtonComesTwoSecondsAfterTheFirstSprayHoweverShortItWas) {
+    Flag("tattooModuleCheck", false);
+    Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
+    player.Wait(1);
+    PickTattooOption(player, "ear", 0);
+    player.Tap("Shape Next");
+    PickTattooOption(player, "colours", 1);
+    player.Tap("Colour Next");
+    TakeSprayCan(player);
+    const double sprayed = Time::Now();
+    player.MoveTo(player.Finger() + Vec2(-60, -120), 600);
+    player.Release();
+    const Handle<GameObject> done = TattooController::Instance->nextButton->gameObject();
+    player.WaitUntil("the done button", [&] { return done->IsActive(); });
+    EXPECT_NEAR(Time::Now() - sprayed, 2, 0.05);
+    player.Tap(done);
+    PlayTattoo(player);
+    player.WaitFor("Camera Button");
+}
+
+TEST(TattooStencil, IsCutWhereTheShapeIsAtLeastFourFifthsOpaque) {
+    const float shapeOpacity[] = {0, 0.3f, 0.79f, 0.8f, 1};
+    const TexturePtr sheet = Texture::Create(5, 1, Color(1, 1, 1, 1));
+    const TexturePtr shape = Texture::Create(5, 1, Color(0, 0, 0, 0));
+    for (int x = 0; x < 5; ++x) shape->SetPixel(x, 0, Color(0.2f, 0.4f, 0.6f, shapeOpacity[x]));
+    shape->Apply();
+    const Sprite stencil = TattooSelection::StencilShapeCutting(Sprite(sheet), Sprite(shape));
+    const float cut[] = {1, 1, 1, 0, 0};
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_NEAR(stencil.GetTexture()->GetPixel(x, 0).a, cut[x], 0.01) << shapeOpacity[x];
+        EXPECT_EQ(stencil.GetTexture()->GetPixel(x, 0).r, 1) << "the sheet keeps its colour";
+    }
+    EXPECT_EQ(sheet->GetPixel(3, 0).a, 1) << "the sheet itself is left whole";
 }
 
 TEST_F(Tattoos, WithoutTheSizeFlagTheShapeLeadsStraightToThePaints) {

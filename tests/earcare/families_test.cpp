@@ -1,0 +1,194 @@
+#include "earcare/salon.h"
+#include "earcare/tools/grab.h"
+#include "earcare/tools/pimples.h"
+#include "earcare/tools/rub.h"
+#include "earcare/tools/waxing.h"
+
+// Each family of tools plays its targets as its rules say: all of them, in their order, each to its end.
+
+namespace {
+
+using namespace playtest;
+using namespace content::earcare;
+using namespace TrelvicNew;
+
+/// Whether the player can still see the object: it is there, shown, not faded or shrunk away, and on the screen.
+bool Drawn(const Handle<GameObject>& object) {
+    if (!object || object->IsDoomed() || !object->IsActive()) return false;
+    const auto sprite = object->Get<SpriteRenderer>();
+    if (sprite && sprite->color.a < 0.05f) return false;
+    if (std::abs(object->WorldScale().x) < 0.05f) return false;
+    return Screen::kRect.Contains(OnScreen(object->Position().xy()));
+}
+
+/// The targets that a tool has yet to work on: the colliders that carry the tag of its tip.
+std::vector<Handle<GameObject>> TargetsLeft(const std::string& tag) {
+    std::vector<Handle<GameObject>> left;
+    for (const Handle<Collider>& collider : FindComponents<Collider>()) {
+        if (!collider->IsDoomed() && collider->gameObject().tag == tag) left.push_back(collider->gameObject());
+    }
+    return left;
+}
+
+Handle<ToolController> ReadyTool(Player& player) {
+    Handle<ToolController> tool;
+    player.WaitUntil("the tool to be ready", [&tool] {
+        tool = FindComponent<ToolController>();
+        return tool && tool->isDragEnable && !tool->IsDoomed();
+    });
+    return tool;
+}
+
+TEST_F(Salon, EveryTakingToolWorksEachOfItsTargetsAndHandsBackOnlyWhenNoneIsLeftToSee) {
+    struct Case {
+        Step step;
+        int targets;
+        /// Some targets stay on the ear by design, healed or cleaned; the rest are taken off it.
+        bool takenOff;
+    };
+    const Case cases[] = {{Tweezer(3), 3, true},    {EarDirt(3), 3, true},    {LongEarring(), 2, true},
+                          {ChainEarring(3), 3, true}, {CoalClots(3), 3, true},  {Blackheads(3), 3, true},
+                          {PimplePop(3), 3, true},  {GlueTube(3), 3, false}, {Antiseptic(3), 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.name);
+        Visit({"", EarTypes::BoyEar, {c.step}});
+        const Handle<ToolController> tool = ReadyTool(player);
+        const std::string tag = tool->gameObject().Find("Tip")->Get<ToolContact>()->toolTag;
+        const std::vector<Handle<GameObject>> targets = TargetsLeft(tag);
+        ASSERT_EQ(std::ssize(targets), c.targets);
+
+        PlayModules();
+        EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
+        EXPECT_THAT(TargetsLeft(tag), testing::IsEmpty()) << "handed back with targets left";
+        // What is let go falls, or is dropped, out of sight.
+        player.Wait(2);
+        if (c.takenOff) {
+            for (const Handle<GameObject>& target : targets) EXPECT_FALSE(Drawn(target)) << target->Describe();
+        }
+        player.events.clear();
+    }
+}
+
+TEST_F(Salon, TheLongEarringComesOffBottomPartFirst) {
+    Visit({"", EarTypes::GirlEar, {LongEarring()}});
+    const Handle<ToolController> tool = ReadyTool(player);
+    const auto& parts = TweezerForLongEarRingData::Instance->earRingData;
+    const Handle<GrabController> grab = FindComponent<TweezerForLongEarRingController>();
+    const auto taken = [&grab] { return grab->counterForTweezerActivity; };
+    EXPECT_TRUE(parts[0].indicationLayer->IsActive());
+    EXPECT_FALSE(parts[1].indicationLayer->IsActive());
+
+    // The top part first: the tweezer goes there, and nothing comes of it.
+    const Place tip = PlaceOf(tool->gameObject().Find("Tip"));
+    player.Press(tool->gameObject());
+    player.Steer(
+        tip, ColliderOf(parts[1].earRingLayer), [] { return false; }, 0, 2);
+    EXPECT_LT(Distance(OnScreen(tip()), OnScreen(ColliderOf(parts[1].earRingLayer)())), 40);
+    player.Release();
+    player.Wait(1);
+    EXPECT_EQ(taken(), 0);
+    EXPECT_TRUE(tool->isDragEnable);
+    EXPECT_TRUE(parts[1].earRingLayer->Get<Collider>());
+
+    player.Use(tool->gameObject(), tip, ColliderOf(parts[0].earRingLayer), [&] { return taken() == 1; });
+    player.Release();
+    EXPECT_TRUE(parts[1].indicationLayer->IsActive());
+    PlayModules();
+    EXPECT_EQ(taken(), 0) << "the count starts again once the tool has gone";
+    EXPECT_FALSE(parts[1].earRingLayer->Get<Collider>());
+}
+
+TEST_F(Salon, EachPinchSqueezesItsOwnPimpleInThreeSeconds) {
+    Visit({"", EarTypes::VampireEar, {PimplePinch(3)}});
+    const auto& pimples = PimplePinchData::Instance->pimplesPinchData;
+    ASSERT_EQ(pimples.size(), 3u);
+    // When a squeeze began, and when the next pimple, or the next module, was ready for the player.
+    std::vector<double> squeezed, ready;
+    bool wasArmed = false;
+    Watch([&] {
+        const bool armed = std::ranges::any_of(pimples, [](const auto& p) { return p.pinchIndication->IsActive(); });
+        if (armed != wasArmed) (armed ? ready : squeezed).push_back(Time::Now());
+        if (ready.size() == squeezed.size() && TimesSent("Activity_0_Completed") > 0) ready.push_back(Time::Now());
+        wasArmed = armed;
+    });
+    // The pimple that is armed is the one that the squeeze takes, and the others stay as they are.
+    for (std::size_t pimple = 0; pimple < pimples.size(); ++pimple) {
+        SCOPED_TRACE(pimple);
+        player.WaitUntil("the hint", [&] { return pimples[pimple].pinchIndication->IsActive(); });
+        player.Wait(0.3f);
+        player.TapAt(Screen::kRect.Centre());
+        // A touch in the middle of a squeeze does nothing.
+        player.Wait(1);
+        player.TapAt(Screen::kRect.Centre() + Vec2(0, 200));
+        player.Wait(2.5f);
+        for (std::size_t other = 0; other < pimples.size(); ++other) {
+            EXPECT_EQ(pimples[other].pimpleUpperLayer->color.a, other <= pimple ? 0 : 1) << other;
+            EXPECT_EQ(pimples[other].pimpleBackLayer->color.a, other <= pimple ? 0 : 1) << other;
+        }
+    }
+    player.WaitFor("Camera Button");
+    StopWatching();
+    ASSERT_EQ(squeezed.size(), 3u);
+    ASSERT_EQ(ready.size(), 4u);
+    for (int squeeze = 0; squeeze < 3; ++squeeze) EXPECT_NEAR(ready[squeeze + 1] - squeezed[squeeze], 3, 0.05);
+}
+
+TEST_F(Salon, ARubbedTargetCountsAsCleanOnlyOnceItHasFadedToATenthOrTheHairToAFifth) {
+    struct Case {
+        Step step;
+        float clean;
+        std::function<std::vector<Handle<GameObject>>()> targets;
+    };
+    const auto spots = [](const SpotData& data) { return data.dirt; };
+    const Case cases[] = {
+        {Scrubber(3), 0.1f, [&] { return spots(*ScrubberData::Instance); }},
+        {CottonBud(3), 0.1f, [&] { return spots(*CottonBudData::Instance); }},
+        {Tissue(), 0.1f, [] { return std::vector{TissueData::Instance->dirt}; }},
+        {Trimmer(), 0.2f, [] { return std::vector{TrimmerData::Instance->dirt}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.name);
+        Visit({"", EarTypes::ElifEar, {c.step}});
+        ReadyTool(player);
+        // How faint each target was in the last frame in which it could still be rubbed.
+        struct Seen {
+            Handle<GameObject> target;
+            float opacity = 1;
+            bool rubbable = false;
+            std::optional<float> leftAt;
+        };
+        std::vector<Seen> seen;
+        for (const Handle<GameObject>& target : c.targets()) seen.push_back({target});
+        ASSERT_FALSE(seen.empty());
+        Watch([&seen] {
+            for (Seen& s : seen) {
+                const auto collider = s.target->Get<Collider>();
+                const bool rubbable = collider && collider->IsEnabled() && s.target->IsActive();
+                if (s.rubbable && !rubbable) s.leftAt = s.opacity;
+                if (rubbable) s.opacity = s.target->Get<SpriteRenderer>()->color.a;
+                s.rubbable = rubbable;
+            }
+        });
+        PlayModules();
+        StopWatching();
+        for (const Seen& s : seen) {
+            ASSERT_TRUE(s.leftAt) << s.target->Describe();
+            EXPECT_LT(*s.leftAt, c.clean + 0.02f) << s.target->Describe();
+            EXPECT_GT(*s.leftAt, c.clean - 0.02f) << s.target->Describe();
+        }
+    }
+}
+
+TEST_F(Salon, OuterWaxingPeelsEveryAreaBeforeItHandsBack) {
+    Visit({"", EarTypes::JokerEar, {OuterWaxing(2)}});
+    const auto& areas = WaxingData::Instance->waxData;
+    ASSERT_EQ(areas.size(), 2u);
+    for (const auto& area : areas) EXPECT_TRUE(area.waxHairLayer->IsActive());
+    PlayModules();
+    for (const auto& area : areas) {
+        EXPECT_FALSE(area.waxHairLayer->IsActive());
+        EXPECT_FALSE(area.waxHairMergeLayer->IsActive());
+    }
+}
+
+}  // namespace
