@@ -39,16 +39,19 @@ Handle<ToolController> ReadyTool(Player& player) {
     return tool;
 }
 
-TEST_F(Salon, EveryTakingToolWorksEachOfItsTargetsAndHandsBackOnlyWhenNoneIsLeftToSee) {
+TEST_F(Salon, EveryTakingToolWorksEachOfItsTargetsForItsTimeAndHandsBackOnlyWhenNoneIsLeftToSee) {
     struct Case {
         Step step;
         int targets;
+        /// From the contact with a target until the tool is the player's again; none where the player's squeeze comes
+        /// in between.
+        std::optional<double> seconds;
         /// Some targets stay on the ear by design, healed or cleaned; the rest are taken off it.
-        bool takenOff;
+        bool takenOff = true;
     };
-    const Case cases[] = {{Tweezer(3), 3, true},    {EarDirt(3), 3, true},    {LongEarring(), 2, true},
-                          {ChainEarring(3), 3, true}, {CoalClots(3), 3, true},  {Blackheads(3), 3, true},
-                          {PimplePop(3), 3, true},  {GlueTube(3), 3, false}, {Antiseptic(3), 3, false}};
+    const Case cases[] = {{Tweezer(3), 3, 4},        {EarDirt(3), 3, 4},           {LongEarring(), 2, 3.5},
+                          {ChainEarring(3), 3, 4.5}, {CoalClots(3), 3, 5},         {Blackheads(3), 3, 3.5},
+                          {PimplePop(3), 3, {}},     {GlueTube(3), 3, 3.5, false}, {Antiseptic(3), 3, 7, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step.name);
         Visit({"", EarTypes::BoyEar, {c.step}});
@@ -57,9 +60,29 @@ TEST_F(Salon, EveryTakingToolWorksEachOfItsTargetsAndHandsBackOnlyWhenNoneIsLeft
         const std::vector<Handle<GameObject>> targets = TargetsLeft(tag);
         ASSERT_EQ(std::ssize(targets), c.targets);
 
+        // When each target was touched, and when the tool came back to hand after it; the last one's hand-back
+        // comes once the tool has flown out.
+        std::vector<double> touched(targets.size()), back;
+        bool ready = true;
+        Watch([&] {
+            for (std::size_t t = 0; t < targets.size(); ++t) {
+                if (touched[t] == 0 && (!targets[t] || !targets[t]->Get<Collider>())) touched[t] = Time::Now();
+            }
+            if (tool->isDragEnable && !ready) back.push_back(Time::Now());
+            if (back.size() + 1 == targets.size() && TimesSent("Activity_0_Completed") > 0) {
+                back.push_back(Time::Now() - kBeat);
+            }
+            ready = tool->isDragEnable;
+        });
         PlayModules();
+        StopWatching();
         EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
         EXPECT_THAT(TargetsLeft(tag), testing::IsEmpty()) << "handed back with targets left";
+        if (c.seconds) {
+            std::ranges::sort(touched);
+            ASSERT_EQ(back.size(), targets.size());
+            for (std::size_t t = 0; t < targets.size(); ++t) EXPECT_NEAR(back[t] - touched[t], *c.seconds, 0.05) << t;
+        }
         // What is let go falls, or is dropped, out of sight.
         player.Wait(2);
         if (c.takenOff) {
@@ -179,12 +202,30 @@ TEST_F(Salon, ARubbedTargetCountsAsCleanOnlyOnceItHasFadedToATenthOrTheHairToAFi
     }
 }
 
-TEST_F(Salon, OuterWaxingPeelsEveryAreaBeforeItHandsBack) {
+TEST_F(Salon, OuterWaxingPaintsEachAreaToAllButFiveMarkersAndPeelsEveryAreaBeforeItHandsBack) {
     Visit({"", EarTypes::JokerEar, {OuterWaxing(2)}});
     const auto& areas = WaxingData::Instance->waxData;
     ASSERT_EQ(areas.size(), 2u);
     for (const auto& area : areas) EXPECT_TRUE(area.waxHairLayer->IsActive());
+    ReadyTool(player);
+    const Handle<WaxingController> brush = FindComponent<WaxingController>();
+    // How many of an area's markers were used, and how many it has, when the brush was taken away from it.
+    std::vector<std::pair<long, long>> painted;
+    bool painting = true;
+    Watch([&] {
+        if (painting && !brush->isDragEnable) {
+            const auto& markers = brush->waxingTrigger->colliderParents.at(brush->currentCounter)->Children();
+            painted.emplace_back(
+                std::ranges::count_if(markers,
+                                      [](const GameObject* marker) { return !marker->Get<Collider>()->IsEnabled(); }),
+                std::ssize(markers));
+        }
+        painting = brush->isDragEnable;
+    });
     PlayModules();
+    StopWatching();
+    ASSERT_EQ(painted.size(), 2u);
+    for (const auto& [used, markers] : painted) EXPECT_EQ(used, markers - 5);
     for (const auto& area : areas) {
         EXPECT_FALSE(area.waxHairLayer->IsActive());
         EXPECT_FALSE(area.waxHairMergeLayer->IsActive());

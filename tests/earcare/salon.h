@@ -34,8 +34,10 @@ protected:
         visit_ = std::move(level);
         LevelData::CurrentLevelNumber = 0;
         Store::SetInt(LevelData::TrelvicLevelPrefName, 0);
+        // One visit may follow another, in a scene of the same name.
+        const int loads = Scenes::LoadCount();
         Scenes::Load(kVisit);
-        player.WaitForScene(kVisit);
+        player.WaitUntil("the visit", [loads] { return Scenes::LoadCount() > loads; });
     }
     void PlayModules() { playtest::PlayEarCareModules(player); }
     /// Plays the level until `condition` holds, and then no further.

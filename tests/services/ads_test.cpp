@@ -95,8 +95,8 @@ TEST_F(Ads, OnEitherNetworkAnAdWatchedToTheEndGrantsOnceAndOneClosedEarlyGrantsN
 
 TEST_F(Ads, TheRemoteRewardKeyChoosesANetworkOnlyWhenItNamesOne) {
     using enum AdsManager::NetworkType;
-    const std::pair<Json, AdsManager::NetworkType> cases[] = {
-        {0, None}, {1, Admob}, {2, Applovin}, {3, Admob}, {-1, Admob}, {Json(), Admob}};
+    const std::pair<Json, AdsManager::NetworkType> cases[] = {{0, None},  {1, Admob},  {2, Applovin},
+                                                              {3, Admob}, {-1, Admob}, {Json(), Admob}};
     for (const auto& [reward, network] : cases) {
         SCOPED_TRACE(reward.dump());
         Json remote = Json::object({{"nextLevelLoading", true}});
