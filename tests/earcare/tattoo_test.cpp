@@ -1,4 +1,5 @@
 #include "earcare/decoration/tattoo_item_controller.h"
+#include "earcare/decoration/color_selection.h"
 #include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
 #include "playtest/plays/eardeco.h"
@@ -113,6 +114,43 @@ TEST_F(Tattoos, TheDoneButtonComesTwoSecondsAfterTheFirstSprayHoweverShortItWas)
     player.Tap(done);
     PlayTattoo(player);
     player.WaitFor("Camera Button");
+}
+
+TEST_F(Tattoos, UnderTheRemoteListTheFirstUseHintsShowUntilAnEarShapeAndAPlainColourHaveBeenChosen) {
+    Flag("tattooModuleCheck", false);
+    struct Case {
+        bool remote;
+        int seen;
+    };
+    for (const Case& c : {Case{true, 0}, {true, 1}, {false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.remote << c.seen);
+        const bool hints = c.remote && c.seen == 0;
+        Flag("levelChangesCheck", c.remote);
+        Store::SetInt("TattooIndication", c.seen);
+        Store::SetInt("ColoringIndication", c.seen);
+        Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
+        player.Wait(1);
+        const TattooController& module = *TattooController::Instance;
+        const ChoicePanel& shapes = *module.tattooSelection->Get<TattooSelection>();
+        EXPECT_EQ(shapes.selectionIndication->IsActive(), hints);
+        PickTattooOption(player, "ear", 0);
+        EXPECT_FALSE(shapes.selectionIndication->IsActive());
+        EXPECT_EQ(shapes.nextButtonIndication->IsActive(), hints);
+        EXPECT_EQ(Store::GetInt("TattooIndication"), c.remote ? 1 : c.seen);
+        player.Tap("Shape Next");
+
+        player.WaitFor("colours tab");
+        player.Wait(0.6f);
+        const ChoicePanel& paints = *module.colorPanel->Get<ColorSelection>();
+        EXPECT_EQ(paints.selectionIndication->IsActive(), hints);
+        // A glitter takes up neither the hint nor the stored flag; a plain colour takes both.
+        PickTattooOption(player, "glitters", 0);
+        EXPECT_EQ(Store::GetInt("ColoringIndication"), c.seen);
+        EXPECT_FALSE(paints.nextButtonIndication->IsActive());
+        PickTattooOption(player, "colours", 1);
+        EXPECT_EQ(paints.nextButtonIndication->IsActive(), hints);
+        EXPECT_EQ(Store::GetInt("ColoringIndication"), c.remote ? 1 : c.seen);
+    }
 }
 
 TEST(TattooStencil, IsCutWhereTheShapeIsAtLeastFourFifthsOpaque) {
