@@ -139,7 +139,10 @@ TEST_F(Salon, EachPinchSqueezesItsOwnPimpleInThreeSeconds) {
         SCOPED_TRACE(pimple);
         player.WaitUntil("the hint", [&] { return pimples[pimple].pinchIndication->IsActive(); });
         player.Wait(0.3f);
-        player.TapAt(Screen::kRect.Centre());
+        // A tap, two fingers or the S key squeeze alike.
+        if (pimple == 0) player.TapAt(Screen::kRect.Centre());
+        if (pimple == 1) player.Pinch(Screen::kRect.Centre(), 200, 80, 0.2f);
+        if (pimple == 2) player.PressKey(Key::S);
         // A touch in the middle of a squeeze does nothing.
         player.Wait(1);
         player.TapAt(Screen::kRect.Centre() + Vec2(0, 200));
