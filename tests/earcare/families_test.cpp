@@ -235,4 +235,30 @@ TEST_F(Salon, OuterWaxingPaintsEachAreaToAllButFiveMarkersAndPeelsEveryAreaBefor
     }
 }
 
+TEST_F(Salon, TheWaxStickPullsTheCanalCleanInFiveSecondsAndHandsTheWaxingBack) {
+    Visit({"", EarTypes::ClownEar, {InsideWaxing()}});
+    const auto& canal = WaxingInsideEarData::Instance->waxData;
+    const Handle<WaxingStickController> stick =
+        FindComponent<WaxingInsideEarController>()->waxStick->Get<WaxingStickController>();
+    PlayUntil([&] { return stick->isDragEnable; });
+    // Until then the wax shows whole, over the hair.
+    EXPECT_TRUE(canal.waxLayer->gameObject().IsActive());
+    EXPECT_EQ(canal.waxLayer->maskInteraction, MaskInteraction::None);
+    const std::string tag = stick->gameObject().Find("Tip")->Get<ToolContact>()->toolTag;
+    ASSERT_EQ(TargetsLeft(tag).size(), 1u);
+
+    double touched = 0, handedBack = 0;
+    Watch([&] {
+        if (touched == 0 && TargetsLeft(tag).empty()) touched = Time::Now();
+        if (handedBack == 0 && TimesSent("Activity_0_Completed") > 0) handedBack = Time::Now();
+    });
+    PlayModules();
+    StopWatching();
+    ASSERT_GT(touched, 0);
+    EXPECT_NEAR(handedBack - touched, 5 + kBeat, 0.05);
+    EXPECT_FALSE(canal.waxLayer->gameObject().IsActive());
+    EXPECT_FALSE(canal.waxHairLayer->IsActive());
+    EXPECT_FALSE(canal.waxStickMaskLayer->IsActive());
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-#include "earcare/decoration/tattoo_item_controller.h"
 #include "earcare/decoration/color_selection.h"
+#include "earcare/decoration/tattoo_item_controller.h"
 #include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
 #include "playtest/plays/eardeco.h"
