@@ -96,6 +96,33 @@ TEST_F(Tattoos, EachPaintLandsUnderTheFingerOnAResizedTurnedTattooOfEarAndNeck) 
     }
 }
 
+TEST_F(Tattoos, TheEarStencilGoesDownInTenthsToSevenTenthsAndNoFurther) {
+    Visit({"", EarTypes::BoyEar, {Tattoo(TattooAreas::Both)}});
+    player.Wait(1);
+    PickTattooOption(player, "ear", 2);
+    player.Tap("Shape Next");
+    const Handle<GameObject> larger = player.WaitFor("Larger"), smaller = player.WaitFor("Smaller");
+    const GameObject& ear = *TattooItemController::Instance->earTattooParent;
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::CanPress(larger)) << "it starts at its largest";
+    struct Press {
+        Handle<GameObject> button;
+        float scale;
+        bool largerOpen, smallerOpen;
+    };
+    const Press presses[] = {{smaller, 0.9f, true, true},
+                             {smaller, 0.8f, true, true},
+                             {smaller, 0.7f, true, true},
+                             {smaller, 0.7f, true, false},
+                             {larger, 0.8f, true, true}};
+    for (const Press& press : presses) {
+        player.Tap(press.button);
+        EXPECT_NEAR(ear.LocalScale().x, press.scale, 0.002f);
+        EXPECT_EQ(Player::CanPress(larger), press.largerOpen);
+        EXPECT_EQ(Player::CanPress(smaller), press.smallerOpen);
+    }
+}
+
 TEST_F(Tattoos, TheDoneButtonComesTwoSecondsAfterTheFirstSprayHoweverShortItWas) {
     Flag("tattooModuleCheck", false);
     Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});

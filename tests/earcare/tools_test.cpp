@@ -1,5 +1,6 @@
 #include "earcare/salon.h"
 #include "earcare/tools/grab.h"
+#include "earcare/tools/healing.h"
 #include "earcare/tools/waxing.h"
 
 namespace {
@@ -31,6 +32,35 @@ TEST_F(Salon, AHeldTweezerTakesTheNextThingOnlyOnceItHasBeenLetGoAndTakenAgain) 
     player.Use(tweezer.gameObject(), tip, ColliderOf(things[1].earRingLayer), [&] { return taken() == 2; });
     player.Release();
     player.WaitFor("Camera Button");
+}
+
+TEST_F(Salon, AHeldGlueTubeGoesOnToTheNextCrackWithoutBeingLetGo) {
+    Visit({"", EarTypes::CoalMiningEar, {GlueTube(2)}});
+    player.WaitUntil("the tube", [] {
+        const auto tube = FindComponent<TrelvicNew::TubeController>();
+        return tube && tube->isDragEnable;
+    });
+    auto& tube = *FindComponent<TrelvicNew::TubeController>();
+    const Place tip = PlaceOf(tube.gameObject().Find("Tip"));
+    const std::string tag = tube.gameObject().Find("Tip")->Get<TrelvicNew::ToolContact>()->toolTag;
+    std::vector<Handle<GameObject>> cracks;
+    for (const Handle<Collider>& collider : FindComponents<Collider>()) {
+        if (collider->gameObject().tag == tag) cracks.push_back(collider->gameObject());
+    }
+    ASSERT_EQ(cracks.size(), 2u);
+    const auto glued = [&tube] { return tube.counterForWormsActivity; };
+
+    player.Use(tube.gameObject(), tip, PlaceOf(cracks[0]), [&] { return glued() == 1; });
+    ASSERT_TRUE(player.IsDown());
+    // Still in hand, the tube is taken to the crack that is left, and glues it too.
+    const auto left = std::ranges::find_if(
+        cracks, [](const Handle<GameObject>& crack) { return static_cast<bool>(crack->Get<Collider>()); });
+    ASSERT_NE(left, cracks.end());
+    const Handle<GameObject> crack = *left;
+    EXPECT_TRUE(player.Steer(tip, PlaceOf(crack), [&] { return !crack->Get<Collider>(); }));
+    player.Release();
+    player.WaitFor("Camera Button");
+    EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
 }
 
 TEST_F(Salon, ADrawnToolIsDoneWhenAllButAFewOfItsMarkersAreUsed) {
