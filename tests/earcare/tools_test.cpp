@@ -1,4 +1,5 @@
 #include "earcare/salon.h"
+#include "earcare/tools/cover.h"
 #include "earcare/tools/grab.h"
 #include "earcare/tools/healing.h"
 #include "earcare/tools/waxing.h"
@@ -99,6 +100,21 @@ TEST_F(Salon, ADrawnToolIsDoneWhenAllButAFewOfItsMarkersAreUsed) {
         EXPECT_EQ(used(), markers->ChildCount() - c.spare);
         PlayModules();
     }
+}
+
+TEST_F(Salon, TheSoapLeavesItsLatherWholeAndTheShowerWashesLatherAndGrimeAway) {
+    Visit({"", EarTypes::BoyEar, {Soap(), Shower()}});
+    const Handle<GameObject> shower =
+        PlayEarCareModulesUntil(player, [](const GameObject& module) { return module.name == Shower().name; });
+    ASSERT_TRUE(shower);
+    const SpriteRenderer& lather = *TrelvicNew::SoapData::Instance->soapLayer;
+    EXPECT_TRUE(lather.gameObject().IsActive());
+    EXPECT_EQ(lather.maskInteraction, MaskInteraction::None);
+    const TrelvicNew::ShowerData& washed = *TrelvicNew::ShowerData::Instance;
+    PlayEarCareModule(player, *shower);
+    player.WaitFor("Camera Button");
+    EXPECT_FALSE(washed.soapLayer->gameObject().IsActive());
+    EXPECT_FALSE(washed.dirtLayer->gameObject().IsActive());
 }
 
 }  // namespace
