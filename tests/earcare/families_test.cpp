@@ -48,10 +48,18 @@ TEST_F(Salon, EveryTakingToolWorksEachOfItsTargetsForItsTimeAndHandsBackOnlyWhen
         std::optional<double> seconds;
         /// Some targets stay on the ear by design, healed or cleaned; the rest are taken off it.
         bool takenOff = true;
+        /// Whether the tool carries the target itself off, drawn above the ear and its layers.
+        bool carried = true;
     };
-    const Case cases[] = {{Tweezer(3), 3, 4},        {EarDirt(3), 3, 4},           {LongEarring(), 2, 3.5},
-                          {ChainEarring(3), 3, 4.5}, {CoalClots(3), 3, 5},         {Blackheads(3), 3, 3.5},
-                          {PimplePop(3), 3, {}},     {GlueTube(3), 3, 3.5, false}, {Antiseptic(3), 3, 7, false}};
+    const Case cases[] = {{Tweezer(3), 3, 4},
+                          {EarDirt(3), 3, 4},
+                          {LongEarring(), 2, 3.5},
+                          {ChainEarring(3), 3, 4.5},
+                          {CoalClots(3), 3, 5},
+                          {Blackheads(3), 3, 3.5, true, false},
+                          {PimplePop(3), 3, {}, true, false},
+                          {GlueTube(3), 3, 3.5, false, false},
+                          {Antiseptic(3), 3, 7, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step.name);
         Visit({"", EarTypes::BoyEar, {c.step}});
@@ -82,6 +90,13 @@ TEST_F(Salon, EveryTakingToolWorksEachOfItsTargetsForItsTimeAndHandsBackOnlyWhen
             std::ranges::sort(touched);
             ASSERT_EQ(back.size(), targets.size());
             for (std::size_t t = 0; t < targets.size(); ++t) EXPECT_NEAR(back[t] - touched[t], *c.seconds, 0.05) << t;
+        }
+        if (c.carried) {
+            for (const Handle<GameObject>& target : targets) {
+                if (target) {
+                    EXPECT_EQ(target->Get<SpriteRenderer>()->sortingOrder, 29) << target->Describe();
+                }
+            }
         }
         // What is let go falls, or is dropped, out of sight.
         player.Wait(2);

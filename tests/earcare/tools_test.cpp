@@ -35,6 +35,27 @@ TEST_F(Salon, AHeldTweezerTakesTheNextThingOnlyOnceItHasBeenLetGoAndTakenAgain) 
     player.WaitFor("Camera Button");
 }
 
+TEST_F(Salon, ATakenToolKeepsItsGripAndGoesBackToRestWhenLetGoAwayFromAnyTarget) {
+    Visit({"", EarTypes::GirlEar, {Tweezer(1)}});
+    auto& tweezer = *FindComponent<TrelvicNew::TweezerController>();
+    player.WaitUntil("the tweezer to be ready", [&tweezer] { return tweezer.isDragEnable; });
+    const Vec3 rest = tweezer.gameObject().LocalPosition();
+    const Vec2 target = ColliderOf(TrelvicNew::TweezerData::Instance->earRingData[0].earRingLayer)();
+    const auto finger = [this] { return Camera::Main()->ScreenToWorld(player.Finger()); };
+
+    player.Press(tweezer.gameObject());
+    const Vec2 grip = tweezer.gameObject().Position().xy() - finger();
+    // Away from the earring: the tool follows the finger where it was taken, and lies at depth 0.
+    const Vec2 fromTarget = tweezer.gameObject().Position().xy() - target;
+    const Vec2 away = fromTarget * (3 / fromTarget.Length());
+    player.MoveTo(OnScreen(tweezer.gameObject().Position().xy() + away - grip), 400);
+    EXPECT_LT(Distance(tweezer.gameObject().Position().xy() - finger(), grip), 0.05f);
+    EXPECT_EQ(tweezer.gameObject().Position().z, 0);
+    player.Release();
+    EXPECT_LT(Distance(tweezer.gameObject().LocalPosition(), rest), 0.001f);
+    EXPECT_EQ(tweezer.counterForTweezerActivity, 0);
+}
+
 TEST_F(Salon, AHeldGlueTubeGoesOnToTheNextCrackWithoutBeingLetGo) {
     Visit({"", EarTypes::CoalMiningEar, {GlueTube(2)}});
     player.WaitUntil("the tube", [] {

@@ -109,6 +109,23 @@ TEST_F(Ads, TheRemoteRewardKeyChoosesANetworkOnlyWhenItNamesOne) {
     }
 }
 
+TEST_F(Ads, WithNoAdToShowYesSaysSoAndTheGrantWaitsUntilAnAdIsWatched) {
+    Player& p = Start({}, Json::object({{"reward", 0}}));
+    BootToMap(p);
+    for (const char* button : {"Plus Button", "Free Coins", "Prompt Yes"}) p.Tap(button);
+    p.WaitFor("Ads not available");
+    p.Wait(6);
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+    EXPECT_TRUE(IsPromptOpen());
+    p.Tap("Close notice");
+    EXPECT_FALSE(Player::CanPress(FindObject("Ads not available")));
+    EXPECT_TRUE(IsPromptOpen());
+    p.Tap("Prompt No");
+    p.Wait(1);
+    EXPECT_FALSE(IsPromptOpen());
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+}
+
 /// The real device, but for its connection, which the test switches.
 class SwitchedConnection : public platform::Device {
 public:
