@@ -131,14 +131,30 @@ TEST_F(Tattoos, TheDoneButtonComesTwoSecondsAfterTheFirstSprayHoweverShortItWas)
     player.Tap("Shape Next");
     PickTattooOption(player, "colours", 1);
     player.Tap("Colour Next");
+    const Handle<GameObject> done = TattooController::Instance->nextButton->gameObject();
+    const TattooItemController::Area ear = TattooItemController::Instance->WorkedArea();
+    player.Wait(1.7f);
+
+    // A stroke that does not begin on the can sprays nothing, and starts no clock.
+    const Vec2 middle = ear.tattoo->gameObject().Position().xy();
+    const Vec2 half(ear.tattoo->sprite.Size().x * ear.tattoo->gameObject().WorldScale().x * 0.3f, 0);
+    player.PressAt(OnScreen(middle - half));
+    player.MoveTo(OnScreen(middle + half), 300);
+    player.Release();
+    EXPECT_FALSE(PaintedAt(*ear.tattoo, middle));
+    player.Wait(3);
+    EXPECT_FALSE(done->IsActive());
+
     TakeSprayCan(player);
     const double sprayed = Time::Now();
     player.MoveTo(player.Finger() + Vec2(-60, -120), 600);
     player.Release();
-    const Handle<GameObject> done = TattooController::Instance->nextButton->gameObject();
     player.WaitUntil("the done button", [&] { return done->IsActive(); });
     EXPECT_NEAR(Time::Now() - sprayed, 2, 0.05);
     player.Tap(done);
+    // The stencil lifts, and the tattoo stays.
+    EXPECT_FALSE(ear.stencil->gameObject().IsActive());
+    EXPECT_TRUE(ear.tattoo->gameObject().IsActive());
     PlayTattoo(player);
     player.WaitFor("Camera Button");
 }
