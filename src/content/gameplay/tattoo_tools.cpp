@@ -98,10 +98,6 @@ GameObject& AddColourPanel(const DecorationScene& scene, ColorManager*& made) {
     GameObject& palette = kit::AddPicture(panel, Sprite("kit/ui/panel"), {0, kPaletteY}, {640, 250}).gameObject();
     palette.name = "Palette";
     colours.colorSlider = palette;
-    // Any colour will do; the glove shows that one is to be tapped.
-    auto& choose = palette.Add<HintWhile>();
-    choose.hint = kit::AddTapHint(palette, "Hint", {-8, 40});
-    choose.when = [] { return true; };
     for (int paint = 0; paint < std::ssize(kPaints); ++paint) {
         const Vec2 at{(paint % 5 - 2) * 118.0f, paint < 5 ? 56.0f : -56.0f};
         Button& swatch = kit::AddPictureButton(
@@ -112,6 +108,10 @@ GameObject& AddColourPanel(const DecorationScene& scene, ColorManager*& made) {
         colours.SprayMachineSprites.push_back(Art(fmt::format("machines/airbrush_{}", kPaints[paint])));
         colours.sprayMAterials.push_back(Sprite("kit/particles/mist"));
     }
+    // Any colour will do; the glove shows that one is to be tapped. It comes after the swatches, which are counted.
+    auto& choose = palette.Add<HintWhile>();
+    choose.hint = kit::AddTapHint(palette, "Hint", {-8, 40});
+    choose.when = [] { return true; };
 
     Button& paint = AddPictureKey(
         panel, "Paint Button", Art("icons/palette"), Tone::Lilac, {kToolColumnX, 170},

@@ -236,6 +236,8 @@ void PainCheck(Player& player) {
     player.Wait(0.5f);
     player.Step("pain checker");
     if (player.Sometimes(0.6f)) {
+        // Trying the sound teeth is a child's own idea.
+        const Player::Aside aside(player);
         Objects some = player.InAnyOrder(data.unBrokenTeeth);
         some.resize(2);
         TouchEach(player, probe, TipOf(probe), some, "pain checker", inTheWay);

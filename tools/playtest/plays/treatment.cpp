@@ -85,7 +85,10 @@ public:
         if (look) Look(step);
         player_.Fidget();
         const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
-        if (player_.Sometimes(0.2f)) Stray(tool, target);
+        if (player_.Sometimes(0.2f)) {
+            const Player::Aside aside(player_);
+            Stray(tool, target);
+        }
         if (!Live(tool) || !Live(target)) return player_.Release();
         player_.Use(HandleOf(tool), TipOf(tool), ColliderOf(target), done, rub, 60);
         player_.Release();
