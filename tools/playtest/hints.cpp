@@ -26,10 +26,17 @@ bool SameThing(Handle<GameObject> pressed, Handle<GameObject> pointed) {
     return pressed && pointed && (Within(*pressed, *pointed) || Within(*pointed, *pressed));
 }
 
+/// A choice's name without its number: "Design 3" is one of the "Design" row.
+std::string_view Stem(std::string_view name) {
+    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' '))
+        name.remove_suffix(1);
+    return name;
+}
+
 /// Whether they are two choices of one row, such as two designs: a hint on one of them stands for the row.
 bool SameRow(Handle<GameObject> pressed, Handle<GameObject> pointed) {
     return pressed && pointed && pressed->Parent() && pressed->Parent() == pointed->Parent() &&
-           pressed->Get<Control>() && pointed->Get<Control>();
+           pressed->Get<Control>() && pointed->Get<Control>() && Stem(pressed->name) == Stem(pointed->name);
 }
 
 bool Shows(Gesture gesture, Act act) {
