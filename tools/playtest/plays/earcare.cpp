@@ -131,13 +131,16 @@ void WorkWith(Player& player, Handle<ToolController> tool, const Condition& fini
 }
 
 /// Holds the screen at `point` until `done`. A sloppy player lets go now and then, and the hint asks again.
-void HoldUntil(Player& player, Vec2 point, const Condition& done, std::string_view what) {
+/// Holds the screen where the hint of that name shows, or last showed, until `done`. A sloppy player lets go now and
+/// then, and the hint asks again.
+void HoldUntil(Player& player, Handle<GameObject> hint, const Condition& done, std::string_view what) {
     const Player::Acting holding(player, Act::Hold);
-    player.PressAt(point);
+    const Place at = PlaceOf(hint);
+    player.PressAt(OnScreen(at()));
     while (player.Sometimes(0.4f) && !player.Within(player.Between(0.2f, 1.2f), done)) {
         player.Release();
         player.Wait(player.Between(0.1f, 0.8f));
-        player.PressAt(point);
+        player.PressAt(OnScreen(at()));
     }
     player.WaitUntil(what, done);
     player.Release();
@@ -163,8 +166,7 @@ void CleanPores(Player& player, Handle<CottonStickController> stick, const Condi
             player.Wait(0.3f);
             player.Step("cotton stick in a pore");
             HoldUntil(
-                player, OnScreen(stick->indication->Position().xy()), [&] { return over() || !working->IsActive(); },
-                "the stick to come out");
+                player, stick->indication, [&] { return over() || !working->IsActive(); }, "the stick to come out");
         } else if (stick->handIndication->IsActive() && Player::CanPress(stick->gameObject())) {
             // Fidgeting may have sent the tool off already.
             player.Fidget();
@@ -191,7 +193,7 @@ void Peel(Player& player, const WaxingData::WaxData& area, const Condition& off)
         player.Arrived();
         player.Release();
     } else {
-        HoldUntil(player, OnScreen(strip.Find("Hold hint")->Position().xy()), off, "the strip to roll up");
+        HoldUntil(player, strip.Find("Hold hint"), off, "the strip to roll up");
     }
     player.WaitUntil("the strip to come off", off);
 }

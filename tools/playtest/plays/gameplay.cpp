@@ -137,6 +137,8 @@ void Spray(Player& player, Handle<GameObject> tattoo) {
     player.Step("palette");
     player.Tap(swatch);
     if (player.Sometimes(0.3f)) {
+        // A child may change her mind about the colour.
+        const Player::Aside aside(player);
         player.Tap("Paint Button");
         player.Tap(FindObject("Palette")->Child(AnyBelow(player, 10)));
     }
