@@ -170,7 +170,8 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
     // A glove says more than a mark, and is taken first.
     auto match = std::ranges::find_if(
         hints, [&](const SeenHint& hint) { return !hint.mark && Matches(hint, act, point, pressed); });
-    if (match == hints.end())
+    // A step that the rules leave without a glove is not led by a mark that rings some other target.
+    if (match == hints.end() && unhinted.empty())
         match = std::ranges::find_if(hints, [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
 
     if (pressed) {
@@ -200,7 +201,12 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
                                        Point(point), shown));
     }
     ++counts_.hinted;
-    Pending pending{.hint = *match, .act = act, .step = step, .since = Time::RealNow(), .press = point};
+    Pending pending{
+        .hint = *match, .act = act, .step = step, .since = Time::RealNow(), .press = point, .endAtPress = match->end};
+    if (match->gesture == Gesture::DoubleTap) {
+        constexpr double kSecondTap = 0.6;
+        pending.firstOfTwo = !tap_ || tap_->hint.object != match->object || Time::RealNow() - tap_->since > kSecondTap;
+    }
     if (act == Act::Drag || act == Act::Swipe) {
         pending.tool = pressed;
         pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
@@ -238,7 +244,7 @@ void HintCheck::Arrived(Vec2 finger, Vec2 tip, const std::string& step) {
         return;
     }
     // The finger goes where the glove went on its way, though the work may end elsewhere.
-    const Vec2 end = drag.hint.gesture == Gesture::Rub ? drag.hint.tip : drag.hint.end;
+    const Vec2 end = drag.hint.gesture == Gesture::Rub ? drag.hint.tip : drag.endAtPress;
     if (const float off = std::min(drag.nearest, Distance(finger, end)); off > kMotionEnd) {
         Fault(step, fmt::format("the drag of {} did its work with the finger at {}; it came no nearer than {:.0f} px "
                                 "to {}, where the glove's motion ends",
@@ -252,7 +258,8 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
         for (const SeenHint& hint : ShownHints()) {
             if (hint.object == drag_->hint.object && hint.gesture == drag_->hint.gesture) drag_->hint.end = hint.end;
         }
-        drag_->nearest = std::min(drag_->nearest, Distance(finger, drag_->hint.end));
+        drag_->nearest =
+            std::min({drag_->nearest, Distance(finger, drag_->hint.end), Distance(finger, drag_->endAtPress)});
         if (drag_->hint.mark) {
             for (const SeenHint& hint : ShownHints()) {
                 if (hint.mark) drag_->nearestMark = std::min(drag_->nearestMark, Distance(finger, hint.tip));
@@ -280,6 +287,7 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
         tap_->since = Time::RealNow();
     } else if (Time::RealNow() - tap_->since > kTakeSeconds) {
         const Pending tap = *std::exchange(tap_, std::nullopt);
+        if (tap.firstOfTwo) return;
         Fault(tap.step, fmt::format("the {} on {} was ignored: the glove still shows it {:.1f} s later",
                                     NameOf(tap.act), Describe(tap.hint.pointsAt), kTakeSeconds));
     }

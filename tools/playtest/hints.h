@@ -85,8 +85,12 @@ private:
         Vec2 press, toolAt;
         Handle<GameObject> tool;
         bool moved = false;
-        /// How near the finger has come to where the glove's motion ends.
+        /// Where the glove's motion ended at the press, and how near the finger has come to that or to where it ends
+        /// now.
+        Vec2 endAtPress;
         float nearest = std::numeric_limits<float>::infinity();
+        /// A double tap's first tap is taken only with its second.
+        bool firstOfTwo = false;
         /// The marks that showed at the press, and how near the finger has come to any that showed since.
         std::vector<Vec2> marks;
         float nearestMark = std::numeric_limits<float>::infinity();

@@ -323,8 +323,12 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     if (!glove) return false;
     // The work may be done on the way, which proves the way as well as its end would.
     MoveTo(glove->end, kHandSpeed, done);
+    if (done()) {
+        hints.Abandoned();
+        return true;
+    }
     // What is rubbed is rubbed on from there.
-    if (!endsThere) return done();
+    if (!endsThere) return false;
     // The rules may take the tool from the hand there and work with it a while: it no longer stays by the finger.
     const Vec2 held = ScreenPointOf(*tool) - finger_;
     if (Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; })) {

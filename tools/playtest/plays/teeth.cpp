@@ -78,11 +78,14 @@ void Wipe(Player& player, Handle<GameObject> tool, const Place& tip, const Objec
     WaitToTake(player, tool, what);
     const double start = Time::RealNow();
     bool pictured = false;
+    // The tool's glove goes at its first touch, and a tool taken up again is taken without one.
+    std::optional<Player::Unhinted> again;
     for (const Handle<GameObject>& target : player.InAnyOrder(targets)) {
         if (!Waiting(target)) continue;
         const auto done = [&] { return !Waiting(target) || (!pictured && Time::RealNow() - start > 1.5); };
         while (Waiting(target)) {
             player.Use(tool, tip, Centre(target), done, rub, 60);
+            if (!again) again.emplace(player, "a wiping tool taken up again");
             if (!std::exchange(pictured, true)) player.Shot(fmt::format("{} at work", what));
         }
     }
@@ -254,6 +257,8 @@ void PainCheck(Player& player) {
             player.Step("checker machine");
         }
     } else {
+        // The glove leads to the machine; the checker put to each tooth in turn is the rules' other way, unhinted.
+        const Player::Unhinted toothByTooth(player, "the pain checker put to each tooth");
         TouchEach(player, probe, TipOf(probe), bad, "pain checker", inTheWay);
     }
     player.WaitUntil("the marker", ended);
