@@ -81,7 +81,8 @@ class Game:
         env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
         env.pop("WAYLAND_DISPLAY", None)
         with open(self.log_path, "ab") as log:
-            command = [*wrapper, str(program), "--data-dir", str(self.data_folder)] + (["--seed", str(seed)] if seed else [])
+            command = [*wrapper, str(program), "--data-dir", str(self.data_folder)]
+            command += ["--seed", str(seed)] if seed else []
             self.process = subprocess.Popen(command, env=env,
                                             cwd=tempfile.gettempdir(), stdout=log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game's window", self._find_window, 20)
