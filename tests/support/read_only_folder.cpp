@@ -9,23 +9,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
 std::string Why(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-/// Without root, a user namespace of its own lets the child change its mounts.
-std::string EnterOwnMounts() {
-    if (geteuid() == 0) return unshare(CLONE_NEWNS) == 0 ? "" : Why("unshare");
-    const uid_t user = geteuid();
-    const gid_t group = getegid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return Why("unshare");
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
-    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
-    return "";
-}
 
 /// The flags of the mount that holds the folder, which a remount has to keep.
 unsigned long KeptFlags(const std::filesystem::path& folder) {
@@ -41,11 +28,24 @@ unsigned long KeptFlags(const std::filesystem::path& folder) {
     return flags;
 }
 
-std::string Prepare(const std::filesystem::path& folder) {
-    if (std::string failed = EnterOwnMounts(); !failed.empty()) return failed;
+/// Root, whom file modes do not stop, gets a view of the mounts of its own, in which the folder is bound read-only.
+std::string BindOwnCopy(const std::filesystem::path& folder) {
+    if (unshare(CLONE_NEWNS) != 0) return Why("unshare");
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Why("private mounts");
     if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) return Why("bind");
     return "";
+}
+
+/// Anyone else is stopped by the modes of the folder and of what it holds.
+void SetModes(const std::filesystem::path& folder, bool writable) {
+    using std::filesystem::perms;
+    const perms write = perms::owner_write | perms::group_write | perms::others_write;
+    const auto options = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        std::filesystem::permissions(entry.path(), write, options, ignored);
+    }
+    std::filesystem::permissions(folder, write, options, ignored);
 }
 
 }  // namespace
@@ -58,16 +58,19 @@ std::string InReadOnlyFolder(const std::filesystem::path& folder,
     if (child < 0) return Why("fork");
     if (child == 0) {
         close(ends[0]);
+        const bool root = geteuid() == 0;
         const unsigned long kept = KeptFlags(folder);
-        std::string answer = Prepare(folder);
+        std::string answer = root ? BindOwnCopy(folder) : "";
         std::string switching;
         const auto setWritable = [&](bool writable) {
+            if (!root) return SetModes(folder, writable);
             const unsigned long flags = MS_REMOUNT | MS_BIND | kept | (writable ? 0 : MS_RDONLY);
             if (mount(nullptr, folder.c_str(), nullptr, flags, nullptr) != 0) switching = Why("remount");
         };
         if (answer.empty()) setWritable(false);
         if (answer.empty() && switching.empty()) answer = body(setWritable);
         if (answer.empty()) answer = switching;
+        if (!root) SetModes(folder, true);
         if (answer.empty()) answer = "!";
         if (write(ends[1], answer.data(), answer.size()) < 0) _exit(2);
         _exit(0);

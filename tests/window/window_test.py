@@ -253,12 +253,17 @@ def refuses_a_second_copy_on_the_same_folder(program, output):
         display.close()
 
 
+def set_writable(folder, writable):
+    for path in [folder, *folder.iterdir()]:
+        path.chmod(path.stat().st_mode | 0o200 if writable else path.stat().st_mode & ~0o222)
+
+
 def read_only(folder):
     """A command prefix that runs a program with `folder` unwritable: bound read-only in a view of the mounts of its
-    own for root, whom file modes do not stop, and by its mode for anyone else."""
+    own for root, whom file modes do not stop, and by its modes for anyone else, until `set_writable` puts them
+    back."""
     if os.geteuid() != 0:
-        for path in [folder, *folder.iterdir()]:
-            path.chmod(path.stat().st_mode & ~0o222)
+        set_writable(folder, False)
         return []
     script = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"'
     return ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, str(folder)]
@@ -305,6 +310,8 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
         if after != before:
             raise Failure(f"the folder changed: {sorted(before)} became {sorted(after)}")
     finally:
+        if data.exists() and os.geteuid() != 0:
+            set_writable(data, True)
         display.close()
 
 
