@@ -22,7 +22,6 @@ public:
     };
 
     /// Throws `platform::DataFolder::InUse` when another game plays on its data folder.
-
     explicit Game(const Options& options);
 
     Engine& GetEngine() { return engine_; }
