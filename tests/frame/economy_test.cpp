@@ -14,10 +14,13 @@ std::string HoursAgo(int hours) {
 TEST_F(Economy, TheDailyRewardPaysOnceHoweverOftenClaimIsPressed) {
     player.WaitUntil("the map", IsOnMap);
     player.Tap("Claim Daily Reward");
+    const double claimed = Time::Now();
     player.TapAt(player.Finger());
-    // Kept at the tap; the counter shows them when they have flown to it.
+    // Kept at the tap; they fly to the counter half a second later.
     EXPECT_EQ(CoinManager::GetCoins(), 100);
     EXPECT_EQ(MapCoins(), "0");
+    player.WaitUntil("the reward's flight", [] { return MapCoins() != "0"; });
+    EXPECT_NEAR(Time::Now() - claimed, 0.5, 0.05);
     player.Wait(3);
     EXPECT_EQ(CoinManager::GetCoins(), 100);
     EXPECT_EQ(MapCoins(), "100");
