@@ -219,6 +219,7 @@ def keeps_a_claim_or_a_purchase_killed_right_after_it(program, output):
             if kept not in ((1000, None, None), (1000 - SECOND_GEL_PRICE, 1, 1)):
                 raise Failure(f"killed {delay} s after the purchase, the store holds coins, look and choice {kept}")
             outcomes.append(kept[1] == 1)
+        print(f"of {len(outcomes)} kills after a purchase, {sum(outcomes)} came after it was kept, the others before")
         if not any(outcomes):
             game.picture("no-purchase")
             raise Failure("no purchase was made: the shop was not where it was looked for")
