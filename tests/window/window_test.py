@@ -189,7 +189,9 @@ def keeps_a_claim_or_a_purchase_killed_right_after_it(program, output):
         try:
             wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
             game.tap(*DAILY_CLAIM)
+            tapped = time.monotonic()
             wait_for("the day's coins", lambda: game.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10, every=0.02)
+            print(f"the day's coins were kept {time.monotonic() - tapped:.2f} s after the tap ended")
             if not game.shows(*DAILY_CLAIM_EDGE, MINT):
                 raise Failure("the day's coins were kept only when the popup went")
         finally:
