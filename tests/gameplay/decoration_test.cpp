@@ -306,6 +306,93 @@ TEST_F(Decoration, TheCleanLegTakesEveryAnkletAndEveryTattoo) {
     for (int item = 1; item < std::ssize(Table().payalsLegImages); ++item) anklet(item);
 }
 
+// A cleaning step of the leg ends with the last of its targets and not before: the third pimple, the twelfth drop, and
+// every checkpoint of a masking tool but two.
+TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
+    using Treat = std::function<void(Handle<GameObject> tool, Handle<GameObject> target)>;
+    struct Case {
+        const char* what;
+        int step;
+        std::function<Handle<GameObject>()> tool;
+        std::function<std::vector<Obj>()> targets;
+        int spare;
+        Treat treat;
+        std::function<bool()> over;
+    };
+    const auto leg = []() -> LegCleaningManager& { return *LegCleaningManager::instance; };
+    const auto armed = [](const Handle<GameObject>& target) { return target->Get<Collider>()->IsEnabled(); };
+    const auto nextOpen = [&](int step) {
+        return [&, step] { return leg().legUiButtons.at(step + 1)->Get<Button>()->interactable; };
+    };
+    const auto masking = [&](Handle<GameObject> LegCleaningManager::*group) {
+        return [&, group]() -> Handle<GameObject> { return (leg().*group)->Child(0); };
+    };
+    const auto checkpoints = [&](Handle<GameObject> LegCleaningManager::*group) {
+        return [&, group] {
+            std::vector<Obj> points;
+            for (GameObject* point : (leg().*group)->Find("Checkpoints")->Children()) points.emplace_back(point);
+            return points;
+        };
+    };
+    const auto rubOver = [&](std::function<bool()> over) -> Treat {
+        return [&, over](Handle<GameObject> tool, Handle<GameObject> point) {
+            player.Use(tool, PlaceOf(tool->Child(2)), PlaceOf(point), [&] { return over() || !armed(point); });
+        };
+    };
+    const auto handOver = [&] { return leg().loadingScreen->IsActive() || leg().LegNextCategoryParent->IsActive(); };
+    const Treat pierce = [&](Handle<GameObject> pen, Handle<GameObject> pimple) {
+        player.WaitUntil("the pen", [&] { return pen->IsActive() && !Tween::IsTweening(pen) && !Drag::machineCheck; });
+        player.Wait(0.4f);
+        player.Use(pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; });
+        player.Release();
+        player.WaitUntil("the pen to come back", [] { return !Drag::machineCheck; });
+    };
+    const Treat pour = [&](Handle<GameObject> bottle, Handle<GameObject> drop) {
+        player.Use(bottle, PlaceOf(bottle), PlaceOf(drop), [&] { return !bottle->IsActive() || !armed(drop); });
+    };
+    const std::function<bool()> creamSpread = [&] { return armed(leg().hairLayerImage); };
+    const Case cases[] = {
+        {"hair cream", 0, masking(&LegCleaningManager::hairMachineParent),
+         checkpoints(&LegCleaningManager::hairMachineParent), 2, rubOver(creamSpread), creamSpread},
+        {"pimples", 1, [&] { return leg().pimpleMachine; },
+         [&] {
+             std::vector<Obj> pimples;
+             for (GameObject* spot : leg().pippleParent->Children()) pimples.emplace_back(&spot->Child(0));
+             return pimples;
+         },
+         0, pierce, nextOpen(1)},
+        {"shampoo", 2, [&] { return leg().ShampooGameObject; }, [&] { return leg().dropLenght; }, 0, pour, nextOpen(2)},
+        {"sponge", 3, masking(&LegCleaningManager::spongeMachineGameObject),
+         checkpoints(&LegCleaningManager::spongeMachineGameObject), 2, rubOver(nextOpen(3)), nextOpen(3)},
+        {"shower", 4, masking(&LegCleaningManager::showerMAchine), checkpoints(&LegCleaningManager::showerMAchine), 2,
+         rubOver(nextOpen(4)), nextOpen(4)},
+        {"towel", 5, masking(&LegCleaningManager::TowelMachine), checkpoints(&LegCleaningManager::TowelMachine), 2,
+         rubOver(handOver), handOver},
+    };
+    BootToMap(player);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(kLeg);
+        CleanLeg(player, c.step);
+        const Handle<GameObject> tool = c.tool();
+        player.WaitUntil("the tool", [&] { return tool->IsActive() && !Tween::IsTweening(tool); });
+        player.Wait(0.4f);
+        const std::vector<Obj> targets = c.targets();
+        const long needed = std::ssize(targets) - c.spare;
+        long done = 0;
+        while (!c.over()) {
+            const auto next = std::ranges::find_if(targets, armed);
+            if (next == targets.end()) break;
+            c.treat(tool, *next);
+            done = std::ranges::count_if(targets, [&](const Handle<GameObject>& target) { return !armed(target); });
+            if (c.over() != (done >= needed)) break;
+        }
+        player.Release();
+        EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << targets.size();
+        EXPECT_EQ(done, needed) << "targets done when the step ended";
+    }
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);

@@ -88,15 +88,41 @@ TEST_F(Treatment, TheEarBudRubCompletesOnceWhenSeveralBonesAreTouchedInOneStep) 
                                      [](const Thing& bone) { return static_cast<bool>(Fitted<PimpleIK>(bone)); }));
 }
 
-/// A wipe target of either scene, and the counter that its completion steps.
+// Each contact with a bone counts one rub a second later, and the first contact that finds eighty counted completes.
+TEST_F(Treatment, TheEarBudRubCompletesAtTheFirstContactAfterEightyRubsHaveCounted) {
+    Open(SceneNames::kEarTreatment);
+    const auto& game = *EarCategoryGameManager::Instance;
+    const Thing tip = &Registered("Ear Bud")->SetActive(true).Child(0);
+    auto& rub = *tip->Get<EarBudTriggerChecks>();
+    const Thing bone = game.earBudIKColliders.front();
+    const auto contacts = [&](int count) {
+        for (int contact = 0; contact < count; ++contact) rub.OnTriggerStay(*bone->Get<BoxCollider>());
+    };
+    const auto completed = [&] { return !Fitted<PimpleIK>(bone); };
+
+    contacts(79);
+    player.Wait(1.1f);
+    contacts(1);
+    EXPECT_FALSE(completed()) << "79 rubs had counted";
+    player.Wait(1.1f);
+    EXPECT_FALSE(completed()) << "the eightieth count arrived";
+    contacts(1);
+    EXPECT_TRUE(completed());
+    player.Wait(3);
+    EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
+}
+
+/// A wipe target of either scene, the counter that its completion steps, and a drag tool that does not wipe it.
 struct Wipe {
     const char* scene;
     const char* tool;
     std::function<Thing()> target;
     std::function<int()> completions;
+    const char* otherTool = nullptr;
 };
 
-TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
+// A contact takes 0.01 off the opacity: 101 contacts fade a target and the 102nd completes it.
+TEST_F(Treatment, AWipeTargetCompletesAtItsHundredAndSecondContactAndOnceHoweverManyFallInOneFrame) {
     const auto wipeTarget = [](const char* id) {
         return [id] {
             const Thing target = Registered(id);
@@ -106,7 +132,7 @@ TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
     };
     const Wipe wipes[] = {
         {SceneNames::kEarTreatment, "Tissue Box", wipeTarget("Pimple-1 Pus-2"),
-         [] { return EarCategoryGameManager::Instance->firstPimpleFadingCounter; }},
+         [] { return EarCategoryGameManager::Instance->firstPimpleFadingCounter; }, "Tweezer"},
         {SceneNames::kEarTreatment, "Tissue Box",
          [] {
              const Thing smear = &Registered("Second Glue Parent")->Child(0);
@@ -115,7 +141,7 @@ TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
          },
          [] { return EarCategoryGameManager::Instance->glueFadingCounter; }},
         {SceneNames::kNoseTreatment, "Face Glow", wipeTarget("Dust Layer 1"),
-         [] { return NoseCategoryGameManager::Instance->countForFadingActivity; }},
+         [] { return NoseCategoryGameManager::Instance->countForFadingActivity; }, "Pimple Removal"},
     };
     for (const Wipe& wipe : wipes) {
         Open(wipe.scene);
@@ -126,10 +152,30 @@ TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
         player.Frame();
 
         ITriggerStay2D<>& wiped = *target->Get<ITriggerStay2D<>>();
-        for (int contact = 0; contact < 300; ++contact) wiped.ITriggerStay(*target, *tool);
-        EXPECT_TRUE(target->IsDoomed());
+        const SpriteRenderer& sprite = *target->Get<SpriteRenderer>();
+        if (wipe.otherTool) {
+            const Thing other = Registered(wipe.otherTool);
+            Controller().Slides().AddRequiredScriptToObject(wipe.otherTool, other->SetActive(true),
+                                                            ToolScriptCategory::Drag);
+            for (int contact = 0; contact < 150; ++contact) wiped.ITriggerStay(*target, *other);
+            player.Wait(0.2f);
+            EXPECT_EQ(sprite.color.a, 1) << wipe.otherTool << " wiped it";
+        }
+        const int before = wipe.completions();
+        for (int contact = 1; contact <= 300; ++contact) {
+            wiped.ITriggerStay(*target, *tool);
+            if (contact == 50) {
+                player.Wait(0.2f);
+                EXPECT_NEAR(sprite.color.a, 0.5f, 0.011f);
+            }
+            if (contact == 101) {
+                EXPECT_FALSE(target->IsDoomed() || wipe.completions() != before) << "after 101";
+            } else if (contact == 102) {
+                EXPECT_TRUE(target->IsDoomed()) << "after 102";
+            }
+        }
         player.Frame();
-        EXPECT_EQ(wipe.completions(), 1);
+        EXPECT_EQ(wipe.completions(), before + 1);
     }
 }
 
