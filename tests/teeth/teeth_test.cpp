@@ -53,6 +53,84 @@ private:
     bool firstPlay_ = true;
 };
 
+// A step of the teeth ends with the last of its targets: when the next step reports its start, the step before has
+// taken them all, neither fewer nor more. The dirt steps end at five spiders, four dust spots, 33 brush spots and two
+// paste layers; each injury at its list's end, two pus and two pimples, three glue spots; the marker, the pliers and
+// the socket tissue at four teeth; the wires after both braces, and the level after both wires.
+TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
+    using Game = TeethAndLipsGameManager;
+    struct Count {
+        std::string at;
+        const char* what;
+        std::function<float()> counted;
+        float expected;
+    };
+    const auto counter = [](auto Game::*field) { return [field] { return static_cast<float>(Scene().*field); }; };
+    const auto started = [](int activity) { return fmt::format("Activity_{}_Started", activity); };
+    std::vector<Count> counts{
+        {started(3), "spiders", counter(&Game::counterForTeethDirtSpider), 5},
+        {started(4), "dust spots", counter(&Game::counterForTeethDirtDust), 4},
+        {started(6), "brush spots", counter(&Game::counterForTeethDirtBrushDirt), 33},
+        {started(7), "paste layers", counter(&Game::counterForTeethShower), 2},
+        {started(14), "injuries", counter(&Game::counterForTeethInjuriesActivities), 0},
+        {started(16), "teeth marked", counter(&Game::counterForTeethMarker), 4},
+        {started(17), "teeth pulled", counter(&Game::counterForBrokenTeeth), 4},
+        {started(18), "sockets filled", counter(&Game::counterForTweezerTissueTeeth), 4},
+        {started(22), "braces", counter(&Game::counterForBracesTeeth), 2},
+        {"Completed", "wires", counter(&Game::counterForBracesWireTeeth), 2},
+    };
+    std::map<std::string, float> seen;
+    std::size_t heard = 0;
+    bool listed = false;
+    player.interruption = [&] {
+        if (!listed && Instance()) {
+            listed = true;
+            // The injury phase's steps, in the order its list gives them, the first at activity 8.
+            const TeethInjuryData& injuries = Data().teethInjuryData;
+            counts[4].expected = static_cast<float>(injuries.totalActivitiesList.size());
+            int activity = 9;
+            for (const InjuryActivities kind : injuries.totalActivitiesList) {
+                switch (kind) {
+                    case InjuryActivities::Worms:
+                        counts.push_back({started(activity), "worms", counter(&Game::counterForTeethWorms),
+                                          static_cast<float>(injuries.wormsData.size())});
+                        break;
+                    case InjuryActivities::BlackHead:
+                        counts.push_back({started(activity), "black heads", counter(&Game::counterForTeethBlackHead),
+                                          static_cast<float>(injuries.blackHeadData.size())});
+                        break;
+                    case InjuryActivities::Pus:
+                        counts.push_back({started(activity), "pus wiped", counter(&Game::counterForTeethPus), 2});
+                        break;
+                    case InjuryActivities::Pimples:
+                        counts.push_back({started(activity), "pimples", counter(&Game::counterForTeethPimple), 2});
+                        break;
+                    case InjuryActivities::Injury:
+                        counts.push_back(
+                            {started(activity), "glue wiped", counter(&Game::counterForTeethRepairGlue), 3});
+                        break;
+                }
+                ++activity;
+            }
+        }
+        for (; heard < player.events.size(); ++heard) {
+            const std::string& event = player.events[heard];
+            for (const Count& count : counts) {
+                if (event.ends_with("_L_11_" + count.at)) seen.emplace(count.what, count.counted());
+            }
+        }
+        return false;
+    };
+    playtest::BootToMap(player);
+    playtest::OpenLevel(player, 11);
+    playtest::PlayTeeth(player);
+    player.interruption = nullptr;
+    for (const Count& count : counts) {
+        ASSERT_TRUE(seen.contains(count.what)) << count.what << " never ended";
+        EXPECT_EQ(seen[count.what], count.expected) << count.what << ", when " << count.at;
+    }
+}
+
 TEST_F(TeethPart, PliersTakenWhileTheyTurnBackAreUprightAndUnderTheFinger) {
     const auto turning = [] {
         const Handle<GameObject> pliers = Instance() ? Data().brokenTeethData.brokenTeethTool : nullptr;
