@@ -2,9 +2,11 @@
 #include "treatment/ear/ear_bud.h"
 #include "treatment/ear/ear_category_game_manager.h"
 #include "treatment/ear/ear_wipes.h"
+#include "treatment/ear/multi_touch_detection.h"
 #include "treatment/framework/ear_category_ui_manager.h"
 #include "treatment/nose/nose_category_fading_detection.h"
 #include "treatment/nose/nose_category_game_manager.h"
+#include "treatment/nose/nose_category_multi_touch_detection.h"
 
 namespace {
 
@@ -27,6 +29,88 @@ protected:
     static Thing Registered(std::string_view id) { return &Controller()[id]; }
     static Vec2 World(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 };
+
+// Played through by pointer, each step of both treatments has taken all its targets when the next step reports its
+// start: the ear's four pimples in nine squeezes, three cotton sticks and three dust spots; the nose's two passes of
+// the face glow, the ring, both hairs and the pus before the spa pimples, which come one by one, and both injuries
+// before the cotton stick. Each is played to its claim, which starts the next one's count afresh.
+TEST_F(Treatment, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
+    struct Count {
+        const char* at;
+        const char* what;
+        std::function<int()> counted;
+        int expected;
+    };
+    struct Scene {
+        const char* entry;
+        std::vector<Count> counts;
+    };
+    const auto ear = []() -> EarCategoryGameManager& { return *EarCategoryGameManager::Instance; };
+    const auto nose = []() -> NoseCategoryGameManager& { return *NoseCategoryGameManager::Instance; };
+    const Scene scenes[] = {
+        {"ear",
+         {{"Activity_2_Started", "squeezes", [] { return MultiTouchDetection::Instance->counter; }, 9},
+          {"Activity_3_Started", "cotton sticks", [&] { return ear().counterForCottonStick; }, 3},
+          {"Activity_3_Started", "dust spots", [&] { return ear().counterForSpray; }, 3},
+          {"Activity_3_Started", "squeezes", [] { return MultiTouchDetection::Instance->counter; }, 12}}},
+        {"face",
+         {{"Activity_2_Started", "glow passes", [&] { return nose().countForFading; }, 2},
+          {"Activity_2_Started", "dust layers", [&] { return nose().countForFadingActivity; }, 0},
+          {"Activity_4_Started", "ring", [&] { return nose().countForNosePin; }, 2},
+          {"Activity_4_Started", "hairs", [&] { return nose().countForNoseHair; }, 4},
+          {"Activity_4_Started", "pus", [&] { return nose().countForNosePus; }, 2},
+          {"Activity_4_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 0},
+          {"Activity_5_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 1},
+          {"Activity_6_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 2},
+          {"Activity_7_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 4},
+          {"Activity_8_Started", "injuries", [&] { return nose().counterForDropper; }, 2}}},
+    };
+    const auto Key = [](const Count& count) { return fmt::format("{} at {}", count.what, count.at); };
+    BootToMap(player);
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.entry);
+        ReloadMap();
+        std::map<std::string, int> seen;
+        std::size_t heard = player.events.size();
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            for (; heard < player.events.size(); ++heard) {
+                for (const Count& count : scene.counts) {
+                    if (player.events[heard].ends_with(count.at)) seen[Key(count)] = count.counted();
+                }
+            }
+            return false;
+        };
+        OpenCategory(player, scene.entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Count& count : scene.counts) {
+            ASSERT_TRUE(seen.contains(Key(count))) << Key(count) << " never came";
+            EXPECT_EQ(seen[Key(count)], count.expected) << Key(count);
+        }
+    }
+}
+
+// Wiping a glue piece takes it away, and the third ends the scene in the ear's decoration; the fourth is left.
+TEST_F(Treatment, TheEarSceneEndsWhenTheThirdGluePieceIsWiped) {
+    Open(SceneNames::kEarTreatment);
+    const Thing tissue = Registered("Tissue Box");
+    Controller().Slides().AddRequiredScriptToObject("Tissue Box", tissue->SetActive(true), ToolScriptCategory::Drag);
+    GameObject& pieces = *Registered("Second Glue Parent");
+    for (GameObject* piece : pieces.Children()) Arm<GlueFading>(piece);
+    player.Frame();
+    for (int piece = 0; piece < 3; ++piece) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(Scenes::Current(), SceneNames::kEarTreatment);
+        GameObject& wiped = pieces.Child(0);
+        for (int contact = 0; contact < 102; ++contact) wiped.Get<GlueFading>()->ITriggerStay(wiped, *tissue);
+        EXPECT_TRUE(wiped.IsDoomed());
+        player.Frame();
+    }
+    EXPECT_EQ(loading::LoadScene, SceneNames::kDecoration);
+    EXPECT_EQ(NewLevelSelection::SelectedLevel, NewLevelSelection::kEarDecoration);
+    player.WaitForScene(SceneNames::kDecoration);
+}
 
 TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
     Open(SceneNames::kNoseTreatment);
