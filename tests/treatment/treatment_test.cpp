@@ -96,13 +96,13 @@ TEST_F(Treatment, TheEarSceneEndsWhenTheThirdGluePieceIsWiped) {
     Open(SceneNames::kEarTreatment);
     const Thing tissue = Registered("Tissue Box");
     Controller().Slides().AddRequiredScriptToObject("Tissue Box", tissue->SetActive(true), ToolScriptCategory::Drag);
-    GameObject& pieces = *Registered("Second Glue Parent");
-    for (GameObject* piece : pieces.Children()) Arm<GlueFading>(piece);
+    const Handle<GameObject> pieces = Registered("Second Glue Parent");
+    for (GameObject* piece : pieces->Children()) Arm<GlueFading>(piece);
     player.Frame();
     for (int piece = 0; piece < 3; ++piece) {
         SCOPED_TRACE(piece);
-        EXPECT_EQ(Scenes::Current(), SceneNames::kEarTreatment);
-        GameObject& wiped = pieces.Child(0);
+        ASSERT_TRUE(pieces) << "the scene ended first";
+        GameObject& wiped = pieces->Child(0);
         for (int contact = 0; contact < 102; ++contact) wiped.Get<GlueFading>()->ITriggerStay(wiped, *tissue);
         EXPECT_TRUE(wiped.IsDoomed());
         player.Frame();
