@@ -192,6 +192,69 @@ TEST_F(LipsLevels, EachLevelReportsItsActivitiesAndPaysFiftyOrAHundredWithTheAd)
     }
 }
 
+// Played through by pointer, each step of the lips has taken all its targets when the next reports its start: on the
+// bottom lips the glass piece and two injuries, three pimples wiped, the worms one at a time, three white, three brown
+// and two others, and four glue spots wiped by the end; on the upper lips the same worms before the glue.
+TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
+    using Game = TeethAndLipsGameManager;
+    struct Count {
+        std::string at;
+        const char* what;
+        int Game::*counter;
+        int expected;
+    };
+    struct Level {
+        int number;
+        std::vector<Count> counts;
+    };
+    const auto worms = [](int firstWorm, int Game::*white, int Game::*brown, int Game::*other) {
+        std::vector<Count> counts;
+        for (int worm = 0; worm <= 8; ++worm) {
+            const std::string at = fmt::format("Activity_{}_Started", firstWorm + worm);
+            counts.push_back({at, "white worms", white, std::min(worm, 3)});
+            counts.push_back({at, "brown worms", brown, std::clamp(worm - 3, 0, 3)});
+            counts.push_back({at, "other worms", other, std::max(worm - 6, 0)});
+        }
+        return counts;
+    };
+    std::vector<Count> bottom =
+        worms(3, &Game::counterForWhiteWorms, &Game::counterForBrownWorms, &Game::counterForOtherWorms);
+    bottom.push_back({"Activity_2_Started", "injuries", &Game::counterForLipsInjury, 3});
+    bottom.push_back({"Activity_3_Started", "pimples wiped", &Game::counterForPimpleRemoval, 3});
+    bottom.push_back({"Completed", "glue spots wiped", &Game::counterForRepairGlue, 4});
+    const Level levels[] = {
+        {12, bottom},
+        {18, worms(1, &Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
+                   &Game::counterForUpperLipsOtherWorms)},
+    };
+    const auto key = [](const Count& count) { return fmt::format("{} at {}", count.what, count.at); };
+    BootToMap(player);
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.number);
+        ReloadMap();
+        std::map<std::string, int> seen;
+        std::size_t heard = player.events.size();
+        const std::string of = fmt::format("_L_{}_", level.number);
+        player.interruption = [&] {
+            if (!Game::Instance) return false;
+            for (; heard < player.events.size(); ++heard) {
+                for (const Count& count : level.counts) {
+                    if (player.events[heard].ends_with(of + count.at))
+                        seen[key(count)] = teethlips::Game().*count.counter;
+                }
+            }
+            return false;
+        };
+        OpenLevel(player, level.number);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Count& count : level.counts) {
+            ASSERT_TRUE(seen.contains(key(count))) << key(count) << " never came";
+            EXPECT_EQ(seen[key(count)], count.expected) << key(count);
+        }
+    }
+}
+
 TEST_F(LipsLevels, TheLipsEntriesAndALockedPiercingOpenThroughAnAdAndStayOpen) {
     constexpr int kLocked = 5;
     BootToMap(player);
