@@ -393,6 +393,44 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
     }
 }
 
+// The Next of the paint comes 2.5 s after the first touch on the spray, and a held turn button turns the tattoo two
+// degrees a frame, one way or the other, until it is let go.
+TEST_F(Decoration, TheTattoosNextComesTwoAndAHalfSecondsAfterTheFirstSprayAndATurnTakesTwoDegreesAFrame) {
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    PaintNeckTattoo();
+    player.Tap("Spray Button");
+    const Handle<GameObject> can = player.WaitFor("Spray");
+    player.Wait(0.5f);
+    const Handle<GameObject> next = Ui().nextButtonForEarCategory;
+    EXPECT_FALSE(next->IsActive());
+    player.PressAt(OnScreen(ColliderOf(can)()));
+    int frames = 0;
+    while (!next->IsActive() && frames < 600) {
+        player.Frame();
+        ++frames;
+    }
+    player.Release();
+    EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 2.5f, 2.0f / player.options.fps);
+
+    player.Tap(next);
+    player.WaitUntil("the turn buttons", [] { return Shown("Clockwise"); });
+    player.Wait(0.4f);
+    const Handle<GameObject> tattoo = Ui().NeckTatoObject;
+    for (const auto& [button, degrees] : {std::pair{"Clockwise", -2.0f}, {"Anticlockwise", 2.0f}}) {
+        SCOPED_TRACE(button);
+        player.Press(FindObject(button));
+        const float before = tattoo->LocalEuler().z;
+        for (int frame = 0; frame < 30; ++frame) player.Frame();
+        EXPECT_NEAR(tattoo->LocalEuler().z - before, 30 * degrees, 0.01f);
+        player.Release();
+        const float released = tattoo->LocalEuler().z;
+        player.Wait(0.5f);
+        EXPECT_EQ(tattoo->LocalEuler().z, released);
+    }
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
