@@ -431,6 +431,23 @@ TEST_F(Decoration, TheTattoosNextComesTwoAndAHalfSecondsAfterTheFirstSprayAndATu
     }
 }
 
+// Each photo is counted in the store, and the count is kept when the game starts again.
+TEST_F(Decoration, EveryPhotoIsCountedInTheStoreAndTheCountIsKept) {
+    BootToMap(player);
+    Open(kFace);
+    PierceHoles(player);
+    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    for (int photo = 1; photo <= 3; ++photo) {
+        player.Tap("Photo Button");
+        player.WaitUntil("the photo", [&] { return panel->IsActive() && !Tween::IsTweening(panel); });
+        EXPECT_EQ(Store::GetInt("_screenShotPref"), photo);
+        player.Tap("Close Photo");
+        player.WaitUntil("the photo to go", [&] { return !panel->IsActive(); });
+    }
+    player.Restart();
+    EXPECT_EQ(Store::GetInt("_screenShotPref"), 3);
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
