@@ -5,6 +5,7 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/drawing_tools.h"
 #include "teethlips/teeth/injuries.h"
 
 namespace {
@@ -128,6 +129,63 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     for (const Count& count : counts) {
         ASSERT_TRUE(seen.contains(count.what)) << count.what << " never ended";
         EXPECT_EQ(seen[count.what], count.expected) << count.what << ", when " << count.at;
+    }
+}
+
+// The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
+TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
+    struct Case {
+        const char* what;
+        std::function<Handle<GameObject>()> tool, points;
+        std::function<bool(const GameObject&)> pending;
+        std::function<bool()> over;
+    };
+    const auto glue = [] { return Data().teethGlueData; };
+    const auto awaits = []<class Handler>(Handler*) {
+        return [](const GameObject& point) {
+            const auto handler = point.Get<Handler>();
+            return handler && !handler->IsDoomed();
+        };
+    };
+    std::size_t from = 0;
+    const auto nextStarted = [&] {
+        return std::any_of(player.events.begin() + static_cast<long>(from), player.events.end(),
+                           [](const std::string& event) { return event.ends_with("_Started"); });
+    };
+    const Case cases[] = {
+        {"glue", [&] { return glue().tool; }, [&] { return glue().collisionObjects; },
+         awaits(static_cast<TeethGlueTrigger*>(nullptr)), nextStarted},
+        {"glue sucker", [&] { return glue().glueSuckerTool; }, [&] { return glue().collisionObjects; },
+         awaits(static_cast<TeethGlueSuckerTrigger*>(nullptr)), [] { return static_cast<bool>(Scene().OnNextButton); }},
+        {"cleaner stick", [] { return Data().teethCleaningData.teethCleaningTool; },
+         [] { return Data().teethCleaningData.collisionObjects; }, awaits(static_cast<TeethCleaningTrigger*>(nullptr)),
+         nextStarted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayUntil([&] {
+            if (!Instance() || !Armed(c.tool())) return false;
+            const auto points = c.points()->Children();
+            return std::ranges::all_of(points, [&](GameObject* point) { return c.pending(*point); });
+        });
+        from = player.events.size();
+        const Handle<GameObject> tool = c.tool();
+        const Objects points(c.points()->Children().begin(), c.points()->Children().end());
+        const auto pending = [&](const Handle<GameObject>& point) { return c.pending(*point); };
+        const auto tip = [tool] { return Middle(tool->Find("Tip")->Child(0)); };
+        long done = 0;
+        while (!c.over()) {
+            const auto next = std::ranges::find_if(points, pending);
+            if (next == points.end()) break;
+            const Handle<GameObject> point = *next;
+            player.Use(
+                tool, tip, [point] { return Middle(point); }, [&] { return !pending(point) || c.over(); }, 0.05f);
+            done = std::ssize(points) - std::ranges::count_if(points, pending);
+            if (c.over() != (done == std::ssize(points))) break;
+        }
+        player.Release();
+        EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << points.size();
+        EXPECT_EQ(done, std::ssize(points)) << "points done when the step ended";
     }
 }
 
