@@ -448,6 +448,41 @@ TEST_F(Decoration, EveryPhotoIsCountedInTheStoreAndTheCountIsKept) {
     EXPECT_EQ(Store::GetInt("_screenShotPref"), 3);
 }
 
+// After the towel the cleaning things go behind the loading screen, which stays three seconds and goes once the
+// leg's decoration is shown.
+TEST_F(Decoration, TheLegsHandOverStaysThreeSecondsBehindTheLoadingScreen) {
+    BootToMap(player);
+    Open(kLeg);
+    CleanLeg(player, 5);
+    LegCleaningManager& leg = *LegCleaningManager::instance;
+    int frames = 0;
+    bool decoratedBehindTheScreen = false;
+    player.interruption = [&] {
+        if (leg.loadingScreen->IsActive()) {
+            ++frames;
+            decoratedBehindTheScreen = decoratedBehindTheScreen || leg.LegNextCategoryParent->IsActive();
+        }
+        return false;
+    };
+    const Handle<GameObject> towel = leg.TowelMachine->Child(0);
+    const Handle<GameObject> points = leg.TowelMachine->Find("Checkpoints");
+    player.WaitUntil("the towel", [&] { return towel->IsActive() && !Tween::IsTweening(towel); });
+    player.Wait(0.4f);
+    for (GameObject* point : points->Children()) {
+        if (!leg.TowelMachine->IsActive()) break;
+        if (!point->Get<Collider>()->IsEnabled()) continue;
+        player.Use(towel, PlaceOf(towel->Child(2)), PlaceOf(*point),
+                   [&] { return !leg.TowelMachine->IsActive() || !point->Get<Collider>()->IsEnabled(); });
+    }
+    player.Release();
+    player.WaitUntil("the leg's decoration", [&] { return leg.LegNextCategoryParent->IsActive(); });
+    player.Wait(0.5f);
+    player.interruption = nullptr;
+    EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 3, 2.0f / player.options.fps);
+    EXPECT_FALSE(leg.loadingScreen->IsActive());
+    EXPECT_FALSE(decoratedBehindTheScreen) << "the decoration showed before the screen went";
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
