@@ -1,12 +1,14 @@
 #include "frame/played_game.h"
 #include "treatment/ear/ear_bud.h"
 #include "treatment/ear/ear_category_game_manager.h"
+#include "treatment/ear/ear_touch.h"
 #include "treatment/ear/ear_wipes.h"
 #include "treatment/ear/multi_touch_detection.h"
 #include "treatment/framework/ear_category_ui_manager.h"
 #include "treatment/nose/nose_category_fading_detection.h"
 #include "treatment/nose/nose_category_game_manager.h"
 #include "treatment/nose/nose_category_multi_touch_detection.h"
+#include "treatment/nose/nose_touch.h"
 
 namespace {
 
@@ -110,6 +112,50 @@ TEST_F(Treatment, TheEarSceneEndsWhenTheThirdGluePieceIsWiped) {
     EXPECT_EQ(loading::LoadScene, SceneNames::kDecoration);
     EXPECT_EQ(NewLevelSelection::SelectedLevel, NewLevelSelection::kEarDecoration);
     player.WaitForScene(SceneNames::kDecoration);
+}
+
+// A tool that is called slides to its start and on to its working point, and can be used two seconds after the call:
+// the ear's box and the nose's extractor as their scenes start, and the ear bud one second after the box's tap, when
+// the box is back at its start.
+TEST_F(Treatment, ACalledToolCanBeUsedTwoSecondsAfterTheCall) {
+    struct Case {
+        const char* scene;
+        const char* tool;
+        const char* tapFirst;
+        std::function<bool(Thing)> usable;
+        double seconds;
+    };
+    const Case cases[] = {
+        {SceneNames::kEarTreatment, "Ear Bud Box", nullptr,
+         [](Thing tool) { return static_cast<bool>(Fitted<EarCategoryMouseDown>(tool)); }, 2},
+        {SceneNames::kNoseTreatment, "Spa Pimple Tool", nullptr,
+         [](Thing tool) { return static_cast<bool>(Fitted<NoseCategoryDrag>(tool)); }, 2},
+        {SceneNames::kEarTreatment, "Ear Bud", "Ear Bud Box",
+         [](Thing tool) { return static_cast<bool>(Fitted<EarBoundDrag>(tool)); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Scenes::Load(c.scene);
+        double called = Time::Now();
+        player.Frame();
+        if (c.tapFirst) {
+            const Thing box = Registered(c.tapFirst);
+            player.WaitUntil("the first tool", [&] { return static_cast<bool>(Fitted<EarCategoryMouseDown>(box)); });
+            player.Wait(0.3f);
+            // The tap is taken when the box stops taking presses.
+            player.interruption = [&] {
+                if (const auto taking = box->Get<BoxCollider>(); taking && taking->IsEnabled()) called = Time::Now();
+                return false;
+            };
+            player.Tap(box);
+        }
+        const Thing tool = Registered(c.tool);
+        player.WaitUntil(
+            "the tool", [&] { return c.usable(tool); }, 10);
+        player.interruption = nullptr;
+        EXPECT_NEAR(Time::Now() - called, c.seconds, 4.0 / player.options.fps);
+        EXPECT_TRUE(tool->IsActive());
+    }
 }
 
 TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
