@@ -41,6 +41,8 @@ BOTTOM_LIPS = ["Activity_0_Started", "Started", *reports(0, 11), "Completed"]
 UPPER_LIPS = ["Activity_0_Started", "Started", *reports(0, 9), "Completed"]
 EAR_TREATMENT = [*reports(0, 3)]
 LEVEL_STEPS = {5: NOSE, 6: LEG, 11: TEETH, 12: BOTTOM_LIPS, 18: UPPER_LIPS}
+# What these levels pay when claimed once: the face and the leg 100, the teeth and the lips 50.
+LEVEL_PAY = {5: 100, 6: 100, 11: 50, 12: 50, 18: 50}
 CATEGORY_STEPS = {"ear": EAR_TREATMENT, "face": NOSE, "legs": LEG, "teeth": TEETH, "upper-lips": UPPER_LIPS,
                   "bottom-lips": BOTTOM_LIPS, "older-ear": []}
 STEP = re.compile(r"_L_(\d+)_((Activity_\d+_)?(Started|Completed))$")
@@ -106,6 +108,9 @@ def main():
     unpaid = [level for level, coins in plain.items() if coins <= 0]
     if unpaid:
         sys.exit(f"these levels paid nothing: {unpaid}")
+    mispaid = {level: (plain[level], coins) for level, coins in LEVEL_PAY.items() if plain[level] != coins}
+    if mispaid:
+        sys.exit("these levels paid other than their reward (paid, reward): " + json.dumps(mispaid))
     if options.seed is None:
         print(f"25 levels paid {sum(plain.values())} coins in all")
         return
