@@ -5,6 +5,7 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/dirt.h"
 #include "teethlips/teeth/drawing_tools.h"
 #include "teethlips/teeth/injuries.h"
 
@@ -129,6 +130,56 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     for (const Count& count : counts) {
         ASSERT_TRUE(seen.contains(count.what)) << count.what << " never ended";
         EXPECT_EQ(seen[count.what], count.expected) << count.what << ", when " << count.at;
+    }
+}
+
+// Each dirt step hands its tool to the player one second after it reports its start, when the camera has come close.
+TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStarts) {
+    struct Step {
+        int activity;
+        const char* tool;
+        std::function<bool(const GameObject&)> handedOver;
+    };
+    const auto carries = []<class Drag>(Drag*) {
+        return [](const GameObject& tool) {
+            const auto drag = tool.Get<Drag>();
+            return drag && !drag->IsDoomed();
+        };
+    };
+    const Step steps[] = {
+        {2, "Tweezer", carries(static_cast<TeethTweezerDrag*>(nullptr))},
+        {3, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {4, "Tooth Paste", carries(static_cast<TeethToothPasteDrag*>(nullptr))},
+        {5, "Brush", carries(static_cast<TeethBrushBoundedDrag*>(nullptr))},
+        {6, "Shower", carries(static_cast<TeethShowerDrag*>(nullptr))},
+        {7, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
+    };
+    std::map<int, double> started, handedOver;
+    std::size_t heard = 0;
+    player.interruption = [&] {
+        if (!Instance()) return false;
+        for (; heard < player.events.size(); ++heard) {
+            for (const Step& step : steps) {
+                if (player.events[heard].ends_with(fmt::format("_L_11_Activity_{}_Started", step.activity)))
+                    started[step.activity] = Time::Now();
+            }
+        }
+        for (const Step& step : steps) {
+            if (started.contains(step.activity) && !handedOver.contains(step.activity) &&
+                step.handedOver(*Data().dirtyData.GetRequiredTool(step.tool))) {
+                handedOver[step.activity] = Time::Now();
+            }
+        }
+        return false;
+    };
+    playtest::BootToMap(player);
+    playtest::OpenLevel(player, 11);
+    playtest::PlayTeeth(player);
+    player.interruption = nullptr;
+    for (const Step& step : steps) {
+        ASSERT_TRUE(handedOver.contains(step.activity)) << step.tool << " at " << step.activity;
+        EXPECT_NEAR(handedOver[step.activity] - started[step.activity], 1, 2.0 / player.options.fps)
+            << step.tool << " at " << step.activity;
     }
 }
 
