@@ -158,6 +158,66 @@ TEST_F(Treatment, ACalledToolCanBeUsedTwoSecondsAfterTheCall) {
     }
 }
 
+// Played through by pointer, the targets of a step are armed one after the other, in their order: the caps are lifted
+// and then taken, the earrings come one by one, the blackheads for the pimple tool and then 1, 4 and 5 for the cotton
+// stick, the dust spots for the spray; the nose's spa pimples and its injuries.
+TEST_F(Treatment, TheTargetsOfAStepAreArmedInTheirTurn) {
+    struct Targets {
+        const char* entry;
+        const char* what;
+        std::vector<std::string> names;
+        std::vector<int> order;
+        bool registered = false;
+    };
+    const Targets lists[] = {
+        {"ear", "caps", {"Ear Ring Cap 1", "Ear Ring Cap 2"}, {0, 1, 0, 1}},
+        {"ear", "earrings", {"Earring 1", "Earring 2", "Earring 3", "Earring 4"}, {0, 1, 2, 3}},
+        {"ear",
+         "blackheads",
+         {"Black Head-1 Front Layer", "Black Head-2 Front Layer", "Black Head-3 Front Layer",
+          "Black Head-4 Front Layer", "Black Head-5 Front Layer"},
+         {0, 1, 2, 3, 4, 0, 3, 4}},
+        {"ear", "dust spots", {"Dust 1", "Dust 2", "Dust 3"}, {0, 1, 2}},
+        {"face", "spa pimples", {"SPA Pimple-1", "SPA Pimple-2", "SPA Pimple-3"}, {0, 1, 2}, true},
+        {"face", "injuries", {"Injury-1", "Injury-2"}, {0, 1}, true},
+    };
+    BootToMap(player);
+    for (const char* entry : {"ear", "face"}) {
+        SCOPED_TRACE(entry);
+        ReloadMap();
+        std::map<std::string, std::vector<bool>> armed;
+        std::map<std::string, std::vector<int>> order;
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            for (const Targets& list : lists) {
+                if (std::string_view(list.entry) != entry) continue;
+                std::vector<bool>& was = armed[list.what];
+                std::vector<int>& turns = order[list.what];
+                was.resize(list.names.size());
+                for (std::size_t target = 0; target < list.names.size(); ++target) {
+                    const std::string& name = list.names[target];
+                    const Handle<GameObject> object =
+                        list.registered ? Controller().GetRequiredTool(name) : FindObject(name);
+                    const auto box = object ? object->Get<BoxCollider>() : nullptr;
+                    const bool now = box && box->IsLive();
+                    if (now && !was[target] && (turns.empty() || turns.back() != static_cast<int>(target)))
+                        turns.push_back(static_cast<int>(target));
+                    was[target] = now;
+                }
+            }
+            return false;
+        };
+        OpenCategory(player, entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Targets& list : lists) {
+            if (std::string_view(list.entry) == entry) {
+                EXPECT_EQ(order[list.what], list.order) << list.what;
+            }
+        }
+    }
+}
+
 TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
     Open(SceneNames::kNoseTreatment);
     const Thing tissue = Registered("Tissue");
