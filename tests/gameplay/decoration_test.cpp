@@ -483,6 +483,66 @@ TEST_F(Decoration, TheLegsHandOverStaysThreeSecondsBehindTheLoadingScreen) {
     EXPECT_FALSE(decoratedBehindTheScreen) << "the decoration showed before the screen went";
 }
 
+// The ear's Next shows once its three tasks are done, and a new pick of any of them takes it away until that task is
+// done again.
+TEST_F(Decoration, TheEarsNextShowsOnlyWhileItsThreeTasksAreDone) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    };
+    const auto dragEarring = [&] {
+        const Handle<GameObject> prop = GameManager::instance->earCategory.EarPinDragButton;
+        Handle<GameObject> hole;
+        for (const Obj& target : GameManager::instance->earCategory.EarRingsColliders) {
+            if (!hole && target->IsActive() && target->Child(0).IsActive()) hole = target;
+        }
+        ASSERT_TRUE(hole);
+        player.WaitUntil("the earring", [&] { return prop->IsActive() && Player::CanPress(prop); });
+        player.Use(prop, PlaceOf(prop), PlaceOf(hole), [&] { return !prop->IsActive() || Tween::IsTweening(prop); });
+        player.Release();
+        player.WaitUntil("the earring to take its place", [&] { return !prop->IsActive(); });
+    };
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    const Step steps[] = {
+        {"an earring", [&] { PlaceJewel(player, Jewel::Earring, 0); }, false},
+        {"the ear tattoo", [&] { PutOnTattoo(player, TattooPlace::Ear, 0); }, false},
+        {"the neck tattoo", [&] { PutOnTattoo(player, TattooPlace::Neck, 0); }, true},
+        {"an earring picked", [&] { PickItem(player, Ui().EarCategoryButtons.at(1), Ui().EarRingSelectionPanel, 1); },
+         false},
+        {"that earring placed", dragEarring, true},
+        {"a neck tattoo picked",
+         [&] { PickItem(player, Ui().EarCategoryButtons.at(2), Ui().NeckTatoSelectionPanel, 1); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        player.Wait(0.5f);
+        EXPECT_EQ(Ui().taskCompleteNextButtonForEarCategory->IsActive(), step.shown);
+    }
+}
+
+// The face ends when the bindi and all three nose pins are on, not before, and it reports its end and pays once.
+TEST_F(Decoration, TheFaceEndsWhenTheBindiAndThreePinsAreOnAndPaysOnce) {
+    BootToMap(player);
+    Open(kFace);
+    PierceHoles(player);
+    PlaceJewel(player, Jewel::Bindi, 0);
+    for (int pin = 0; pin < 2; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+    player.Wait(1);
+    EXPECT_FALSE(Shown("Camera Button"));
+    PlaceJewel(player, Jewel::NosePin, 2);
+    player.WaitFor("Camera Button");
+    player.Wait(1);
+    EXPECT_EQ(TimesSent("_L_1_Completed"), 1);
+    EXPECT_EQ(TimesSent("_L_1_Activity_0_Completed"), 1);
+    PhotoAndClaim(player);
+    player.WaitUntil("the next level", [] { return Scenes::Current() != SceneNames::kDecoration; });
+    EXPECT_EQ(Store::GetInt("Coins"), 100);
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
