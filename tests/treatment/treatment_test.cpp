@@ -160,7 +160,8 @@ TEST_F(Treatment, ACalledToolCanBeUsedTwoSecondsAfterTheCall) {
 
 // Played through by pointer, the targets of a step are armed one after the other, in their order: the caps are lifted
 // and then taken, the earrings come one by one, the blackheads for the pimple tool and then 1, 4 and 5 for the cotton
-// stick, the dust spots for the spray; the nose's spa pimples and its injuries.
+// stick, the dust spots for the spray; the nose's spa pimples and its injuries. Each dust spot takes two passes, and
+// rests at half its opacity between them.
 TEST_F(Treatment, TheTargetsOfAStepAreArmedInTheirTurn) {
     struct Targets {
         const char* entry;
@@ -187,8 +188,14 @@ TEST_F(Treatment, TheTargetsOfAStepAreArmedInTheirTurn) {
         ReloadMap();
         std::map<std::string, std::vector<bool>> armed;
         std::map<std::string, std::vector<int>> order;
+        std::map<std::string, float> halfFaded;
         player.interruption = [&] {
             if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            for (const char* spot : {"Dust 1", "Dust 2", "Dust 3"}) {
+                const Handle<GameObject> dust = EarCategoryGameManager::Instance ? FindObject(spot) : nullptr;
+                const auto sprite = dust ? dust->Get<SpriteRenderer>() : nullptr;
+                if (sprite && std::abs(sprite->color.a - 0.5f) < 0.05f) halfFaded[spot] += Time::Delta();
+            }
             for (const Targets& list : lists) {
                 if (std::string_view(list.entry) != entry) continue;
                 std::vector<bool>& was = armed[list.what];
@@ -213,6 +220,11 @@ TEST_F(Treatment, TheTargetsOfAStepAreArmedInTheirTurn) {
         for (const Targets& list : lists) {
             if (std::string_view(list.entry) == entry) {
                 EXPECT_EQ(order[list.what], list.order) << list.what;
+            }
+        }
+        for (const char* spot : {"Dust 1", "Dust 2", "Dust 3"}) {
+            if (std::string_view(entry) == "ear") {
+                EXPECT_GT(halfFaded[spot], 0.3f) << spot;
             }
         }
     }
