@@ -133,8 +133,10 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     }
 }
 
-// Each dirt step hands its tool to the player one second after it reports its start, when the camera has come close.
-TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStarts) {
+// Each dirt step hands its tool to the player one second after it reports its start, when the camera has come close;
+// and the glue starts two seconds after the fourth socket is counted, once the bar has filled and the black screen
+// has come and gone.
+TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStartsAndTheGlueComesTwoAfterTheLastSocket) {
     struct Step {
         int activity;
         const char* tool;
@@ -155,10 +157,13 @@ TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStarts) {
         {7, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
     };
     std::map<int, double> started, handedOver;
+    std::optional<double> socketsFilled, glueStarted;
     std::size_t heard = 0;
     player.interruption = [&] {
         if (!Instance()) return false;
+        if (!socketsFilled && Scene().counterForTweezerTissueTeeth == 4) socketsFilled = Time::Now();
         for (; heard < player.events.size(); ++heard) {
+            if (player.events[heard].ends_with("_L_11_Activity_18_Started")) glueStarted = Time::Now();
             for (const Step& step : steps) {
                 if (player.events[heard].ends_with(fmt::format("_L_11_Activity_{}_Started", step.activity)))
                     started[step.activity] = Time::Now();
@@ -181,6 +186,8 @@ TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStarts) {
         EXPECT_NEAR(handedOver[step.activity] - started[step.activity], 1, 2.0 / player.options.fps)
             << step.tool << " at " << step.activity;
     }
+    ASSERT_TRUE(socketsFilled && glueStarted);
+    EXPECT_NEAR(*glueStarted - *socketsFilled, 2, 2.0 / player.options.fps);
 }
 
 // The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
