@@ -194,7 +194,8 @@ TEST_F(LipsLevels, EachLevelReportsItsActivitiesAndPaysFiftyOrAHundredWithTheAd)
 
 // Played through by pointer, each step of the lips has taken all its targets when the next reports its start: on the
 // bottom lips the glass piece and two injuries, three pimples wiped, the worms one at a time, three white, three brown
-// and two others, and four glue spots wiped by the end; on the upper lips the same worms before the glue.
+// and two others, and four glue spots wiped by the end; on the upper lips the same worms before the glue. Half a second
+// after a worm is counted, when the tweezer is back, the next worm's step starts (on the upper lips the glue's too).
 TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     using Game = TeethAndLipsGameManager;
     struct Count {
@@ -206,6 +207,8 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     struct Level {
         int number;
         std::vector<Count> counts;
+        std::array<int Game::*, 3> worms;
+        int timedWorms;
     };
     const auto worms = [](int firstWorm, int Game::*white, int Game::*brown, int Game::*other) {
         std::vector<Count> counts;
@@ -223,9 +226,13 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     bottom.push_back({"Activity_3_Started", "pimples wiped", &Game::counterForPimpleRemoval, 3});
     bottom.push_back({"Completed", "glue spots wiped", &Game::counterForRepairGlue, 4});
     const Level levels[] = {
-        {12, bottom},
-        {18, worms(1, &Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
-                   &Game::counterForUpperLipsOtherWorms)},
+        {12, bottom, {&Game::counterForWhiteWorms, &Game::counterForBrownWorms, &Game::counterForOtherWorms}, 7},
+        {18,
+         worms(1, &Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
+               &Game::counterForUpperLipsOtherWorms),
+         {&Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
+          &Game::counterForUpperLipsOtherWorms},
+         8},
     };
     const auto key = [](const Count& count) { return fmt::format("{} at {}", count.what, count.at); };
     BootToMap(player);
@@ -233,11 +240,18 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
         SCOPED_TRACE(level.number);
         ReloadMap();
         std::map<std::string, int> seen;
+        std::vector<double> counted, started;
         std::size_t heard = player.events.size();
         const std::string of = fmt::format("_L_{}_", level.number);
         player.interruption = [&] {
             if (!Game::Instance) return false;
+            int worms = 0;
+            for (int Game::*kind : level.worms) worms += teethlips::Game().*kind;
+            if (worms > std::ssize(counted)) counted.push_back(Time::Now());
             for (; heard < player.events.size(); ++heard) {
+                if (player.events[heard].find(of + "Activity_") != std::string::npos &&
+                    player.events[heard].ends_with("_Started"))
+                    started.push_back(Time::Now());
                 for (const Count& count : level.counts) {
                     if (player.events[heard].ends_with(of + count.at))
                         seen[key(count)] = teethlips::Game().*count.counter;
@@ -251,6 +265,12 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
         for (const Count& count : level.counts) {
             ASSERT_TRUE(seen.contains(key(count))) << key(count) << " never came";
             EXPECT_EQ(seen[key(count)], count.expected) << key(count);
+        }
+        ASSERT_EQ(counted.size(), 8u);
+        for (int worm = 0; worm < level.timedWorms; ++worm) {
+            const auto next = std::ranges::lower_bound(started, counted[worm]);
+            ASSERT_NE(next, started.end()) << "worm " << worm + 1;
+            EXPECT_NEAR(*next - counted[worm], 0.5, 2.0 / player.options.fps) << "worm " << worm + 1;
         }
     }
 }
