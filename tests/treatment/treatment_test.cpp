@@ -230,6 +230,47 @@ TEST_F(Treatment, TheTargetsOfAStepAreArmedInTheirTurn) {
     }
 }
 
+// Played through, the camera rests only at its two sizes, close up and wide, and each zoom between them takes half a
+// second: 3 and 7 in the ear, 2.5 and 6.2 in the nose.
+TEST_F(Treatment, TheCameraZoomsBetweenItsTwoSizesInHalfASecond) {
+    struct Zooms {
+        const char* entry;
+        float closeUp, wide;
+    };
+    BootToMap(player);
+    for (const Zooms& scene : {Zooms{"ear", 3, 7}, Zooms{"face", 2.5f, 6.2f}}) {
+        SCOPED_TRACE(scene.entry);
+        ReloadMap();
+        std::vector<std::pair<float, double>> sizes;
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            const float size = Camera::Main()->orthographicSize;
+            if (sizes.empty() || sizes.back().first != size) sizes.emplace_back(size, Time::Now());
+            return false;
+        };
+        OpenCategory(player, scene.entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+
+        const double frame = 1.0 / player.options.fps;
+        std::set<float> rests;
+        int zooms = 0;
+        std::optional<double> left;
+        for (std::size_t at = 0; at + 1 < sizes.size(); ++at) {
+            const auto [size, since] = sizes[at];
+            const bool rest = sizes[at + 1].second - since > 0.1;
+            if (rest) rests.insert(size);
+            if (rest && left) {
+                ++zooms;
+                EXPECT_NEAR(since - *left, 0.5, 2 * frame) << "the zoom to " << size << " at " << since;
+            }
+            if (rest) left = sizes[at + 1].second - frame;
+        }
+        EXPECT_EQ(rests, (std::set<float>{scene.closeUp, scene.wide}));
+        EXPECT_GT(zooms, 10);
+    }
+}
+
 TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
     Open(SceneNames::kNoseTreatment);
     const Thing tissue = Registered("Tissue");
