@@ -543,6 +543,54 @@ TEST_F(Decoration, TheFaceEndsWhenTheBindiAndThreePinsAreOnAndPaysOnce) {
     EXPECT_EQ(Store::GetInt("Coins"), 100);
 }
 
+// Home in the middle of a level reports the step it was at, leaves for the map three seconds later, and the level's
+// next visit counts its steps from the start again: the nose, the leg, the teeth and both lips.
+TEST_F(Decoration, HomeReportsTheStepReachedAndTheNextVisitCountsFromTheStart) {
+    struct Case {
+        int level, leftAt;
+        const char* first;
+    };
+    BootToMap(player);
+    for (const Case& c :
+         {Case{5, 3, "Activity_0_Started"}, Case{6, 3, "Activity_0_Completed"}, Case{11, 5, "Activity_0_Started"},
+          Case{12, 4, "Activity_0_Started"}, Case{18, 3, "Activity_0_Started"}}) {
+        SCOPED_TRACE(c.level);
+        const std::string level = fmt::format("_L_{}_", c.level);
+        const auto sent = [&](std::size_t from, const std::string& ending) {
+            return std::any_of(player.events.begin() + static_cast<long>(from), player.events.end(),
+                               [&](const std::string& event) { return event.ends_with(level + ending); });
+        };
+        std::size_t from = player.events.size();
+        OpenLevel(player, c.level);
+        player.interruption = [&] { return sent(from, fmt::format("Activity_{}_Started", c.leftAt)); };
+        try {
+            PlayToClaim(player);
+            ADD_FAILURE() << "the level ended first";
+        } catch (const Interrupted&) {
+        }
+        player.Wait(0.5f);
+        from = player.events.size();
+        player.Tap("Home Button");
+        const double pressed = Time::Now();
+        player.WaitUntil("the map", IsOnMap);
+        EXPECT_NEAR(Time::Now() - pressed, 3, 0.1);
+        EXPECT_TRUE(sent(from, fmt::format("Activity_{}_Home_Pressed", c.leftAt)));
+
+        from = player.events.size();
+        OpenLevel(player, c.level);
+        player.WaitUntil("the first step", [&] {
+            return std::any_of(
+                player.events.begin() + static_cast<long>(from), player.events.end(),
+                [&](const std::string& event) { return event.find(level + "Activity_") != std::string::npos; });
+        });
+        const auto firstStep = std::find_if(
+            player.events.begin() + static_cast<long>(from), player.events.end(),
+            [&](const std::string& event) { return event.find(level + "Activity_") != std::string::npos; });
+        EXPECT_TRUE(firstStep->ends_with(level + c.first)) << *firstStep;
+        GoHome(player);
+    }
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
