@@ -135,7 +135,8 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
 
 // Each dirt step hands its tool to the player one second after it reports its start, when the camera has come close;
 // and the glue starts two seconds after the fourth socket is counted, once the bar has filled and the black screen
-// has come and gone.
+// has come and gone. A run of the pain checker's machine takes 5.2 s: it is ready again, or after its second run
+// the marker starts, that long after the tip reaches it.
 TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStartsAndTheGlueComesTwoAfterTheLastSocket) {
     struct Step {
         int activity;
@@ -157,13 +158,21 @@ TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStartsAndTheGlueCome
         {7, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
     };
     std::map<int, double> started, handedOver;
-    std::optional<double> socketsFilled, glueStarted;
+    std::optional<double> socketsFilled, glueStarted, markerStarted;
+    std::vector<double> machine;  // when the machine's trigger stops taking the tip, and when it takes it again
+    bool machineReady = false;
     std::size_t heard = 0;
     player.interruption = [&] {
         if (!Instance()) return false;
+        const auto trigger = Data().teethPainCheckerAndMarkerData.painCheckerTrigger->Get<BoxCollider>();
+        if (const bool ready = trigger && trigger->IsLive(); ready != machineReady) {
+            if (!ready || !machine.empty()) machine.push_back(Time::Now());
+            machineReady = ready;
+        }
         if (!socketsFilled && Scene().counterForTweezerTissueTeeth == 4) socketsFilled = Time::Now();
         for (; heard < player.events.size(); ++heard) {
             if (player.events[heard].ends_with("_L_11_Activity_18_Started")) glueStarted = Time::Now();
+            if (player.events[heard].ends_with("_L_11_Activity_15_Started")) markerStarted = Time::Now();
             for (const Step& step : steps) {
                 if (player.events[heard].ends_with(fmt::format("_L_11_Activity_{}_Started", step.activity)))
                     started[step.activity] = Time::Now();
@@ -188,6 +197,11 @@ TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStartsAndTheGlueCome
     }
     ASSERT_TRUE(socketsFilled && glueStarted);
     EXPECT_NEAR(*glueStarted - *socketsFilled, 2, 2.0 / player.options.fps);
+    // Played with this seed, the check is made with the machine: taken, ready again, taken, and then the marker.
+    ASSERT_EQ(machine.size(), 3u);
+    ASSERT_TRUE(markerStarted);
+    EXPECT_NEAR(machine[1] - machine[0], 5.2, 2.0 / player.options.fps);
+    EXPECT_NEAR(*markerStarted - machine[2], 5.2, 2.0 / player.options.fps);
 }
 
 // The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
