@@ -137,7 +137,7 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
 // and the glue starts two seconds after the fourth socket is counted, once the bar has filled and the black screen
 // has come and gone. A run of the pain checker's machine takes 5.2 s: it is ready again, or after its second run
 // the marker starts, that long after the tip reaches it.
-TEST_F(TeethPart, EachDirtStepHandsItsToolOverASecondAfterItStartsAndTheGlueComesTwoAfterTheLastSocket) {
+TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     struct Step {
         int activity;
         const char* tool;
