@@ -591,6 +591,36 @@ TEST_F(Decoration, HomeReportsTheStepReachedAndTheNextVisitCountsFromTheStart) {
     }
 }
 
+// The size buttons step the tattoo by 0.1 until it has reached 1 one way or 0.4 the other, and then change nothing.
+TEST_F(Decoration, TheSizeButtonsStopAtTheTattoosLimits) {
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    PickItem(player, Ui().EarCategoryButtons.at(0), Ui().EarTatoSelectionPanel, 0);
+    const Handle<GameObject> tattoo = Ui().EarTatoObject;
+    player.WaitUntil("the size buttons", [] { return Shown("Larger"); });
+    player.Wait(0.6f);
+    for (const auto& [button, step] : {std::pair{"Larger", 0.1f}, {"Smaller", -0.1f}}) {
+        SCOPED_TRACE(button);
+        std::vector<float> scales{tattoo->LocalScale().x};
+        for (int press = 0; press < 12; ++press) {
+            player.Tap(button);
+            scales.push_back(tattoo->LocalScale().x);
+        }
+        const auto stop = std::ranges::adjacent_find(scales, [](float a, float b) { return std::abs(a - b) < 0.001f; });
+        ASSERT_NE(stop, scales.end()) << "it never stopped";
+        for (auto scale = scales.begin(); scale != stop; ++scale) EXPECT_NEAR(scale[1] - scale[0], step, 0.001f);
+        EXPECT_TRUE(std::all_of(stop, scales.end(), [&](float scale) { return scale == *stop; }));
+        if (step > 0) {
+            EXPECT_GE(*stop, 1 - 0.001f);
+            EXPECT_LT(*stop, 1.1f - 0.001f);
+        } else {
+            EXPECT_LE(*stop, 0.4f + 0.001f);
+            EXPECT_GT(*stop, 0.3f + 0.001f);
+        }
+    }
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
