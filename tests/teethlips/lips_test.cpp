@@ -275,6 +275,41 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     }
 }
 
+// The plain lips take two taps: one changes nothing, the second zooms in and starts the first treatment.
+TEST_F(LipsLevels, ThePlainLipsTakeTwoTapsToOpenTheTreatment) {
+    struct Case {
+        int level;
+        std::function<Handle<GameObject>()> lips;
+    };
+    const auto armed = [](const Handle<GameObject>& target) {
+        const auto box = target ? target->Get<BoxCollider>() : nullptr;
+        return box && box->IsLive() && !box->IsDoomed();
+    };
+    BootToMap(player);
+    for (const Case& c : {Case{12, [] { return teethlips::Game().bottomLipsTreatmentData.simpleLipsObject; }},
+                          Case{18, [] { return teethlips::Game().upperLipsTreatmentData.lips.at(0); }}}) {
+        SCOPED_TRACE(c.level);
+        ReloadMap();
+        OpenLevel(player, c.level);
+        const Handle<GameObject> lips = c.lips();
+        player.WaitUntil("the lips to take taps", [&] { return armed(lips); });
+        player.Wait(1);
+        const std::string opened = fmt::format("_L_{}_Activity_1_Started", c.level);
+        const float size = Camera::Main()->orthographicSize;
+        player.Tap(lips);
+        player.Wait(1.5f);
+        EXPECT_TRUE(armed(lips));
+        EXPECT_EQ(TimesSent(opened), 0);
+        EXPECT_EQ(Camera::Main()->orthographicSize, size);
+        player.Tap(lips);
+        player.Wait(1.5f);
+        EXPECT_FALSE(armed(lips));
+        EXPECT_EQ(TimesSent(opened), 1);
+        EXPECT_LT(Camera::Main()->orthographicSize, size);
+        GoHome(player);
+    }
+}
+
 TEST_F(LipsLevels, TheLipsEntriesAndALockedPiercingOpenThroughAnAdAndStayOpen) {
     constexpr int kLocked = 5;
     BootToMap(player);
