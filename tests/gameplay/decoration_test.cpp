@@ -621,6 +621,29 @@ TEST_F(Decoration, TheSizeButtonsStopAtTheTattoosLimits) {
     }
 }
 
+// The nose machine is dragged onto the centre hole, and after each shot parks by itself on the left hole and then on
+// the right one; after the third shot its button is gone.
+TEST_F(Decoration, TheNoseMachineParksByItselfOnTheLeftAndThenTheRightHole) {
+    BootToMap(player);
+    Open(kFace);
+    ParkMachine(player);
+    const Handle<GameObject> machine = GameManager::instance->faceCategory.NoseMachine;
+    const auto& holes = Ui().NoseHolesCollides;
+    for (int hole = 0; hole < 3; ++hole) {
+        SCOPED_TRACE(hole);
+        // No finger moves the machine now: it is taken there, or goes by itself.
+        player.WaitUntil(
+            "the machine to park", [&] { return Drag::machineCheck && machine->IsActive(); }, 10);
+        EXPECT_EQ(Drag::collisionObject, holes.at(hole));
+        player.Wait(0.5f);
+        player.Tap(machine);
+        player.WaitUntil(
+            "the machine to leave", [&] { return !Drag::machineCheck || Drag::collisionObject != holes.at(hole); }, 10);
+    }
+    player.WaitUntil(
+        "the pins", [] { return !Ui().machineButton->IsActive(); }, 10);
+}
+
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {
     BootToMap(player);
     Open(kEar);
