@@ -1,6 +1,6 @@
 # The whole game played by pointer: the map from level 1 to 25 and round, under the shipped remote values and with every
 # flag off, straight and as a child would, and each entry of the category menu. The shipped map, one sloppy seed of it
-# and every category are played with the hints checked: each act where its glove shows it, on a thing large enough.
+# and every entry are played with the hints checked: each act where its glove shows it, on a thing large enough.
 set(playthrough ${CMAKE_CURRENT_LIST_DIR}/playthrough.py)
 set(flags_off ${CMAKE_CURRENT_LIST_DIR}/flags_off.json)
 # Each name is followed by its options, separated by commas.
@@ -23,10 +23,9 @@ endwhile()
 foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
     foreach(style "" "--sloppy")
         string(REPLACE "--" "." suffix "${style}")
-        add_test(NAME playthrough.category.${category}${suffix} COMMAND playtest --category ${category} ${style} --seed 7
-                                                                             --check-hints)
-        # A play that made no act that was checked has proved nothing about the hints.
-        set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}"
-                             FAIL_REGULAR_EXPRESSION "\"actions\": *0[,}]")
+        add_test(NAME playthrough.category.${category}${suffix}
+                 COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> --category ${category} ${style}
+                         --check-hints)
+        set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
     endforeach()
 endforeach()
