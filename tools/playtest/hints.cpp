@@ -201,6 +201,13 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
                                        Point(point), shown));
     }
     ++counts_.hinted;
+    // With a folder for pictures, the glove that led each step is kept as the finger goes down on it.
+    if (!pictures.empty() && std::exchange(picturedStep_, step) != step) {
+        std::string name = fmt::format("glove-{}-{:03}-{}.png", errand, ++gloveCount_, step);
+        std::ranges::replace_if(
+            name, [](char letter) { return letter == ' ' || letter == '/'; }, '-');
+        Engine::Current().Screenshot()->SavePng(pictures / name);
+    }
     Pending pending{
         .hint = *match, .act = act, .step = step, .since = Time::RealNow(), .press = point, .endAtPress = match->end};
     if (match->gesture == Gesture::DoubleTap) {

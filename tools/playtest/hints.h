@@ -101,7 +101,8 @@ private:
 
     Counts counts_, taken_;
     std::optional<Pending> tap_, drag_;
-    int pictureCount_ = 0;
+    int pictureCount_ = 0, gloveCount_ = 0;
+    std::string picturedStep_;
 };
 
 }  // namespace playtest

@@ -330,8 +330,11 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     // What is rubbed is rubbed on from there.
     if (!endsThere) return false;
     // The rules may take the tool from the hand there and work with it a while: it no longer stays by the finger.
+    constexpr float kLongestWork = 10;
     const Vec2 held = ScreenPointOf(*tool) - finger_;
-    if (Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; })) {
+    const bool working =
+        Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; });
+    if (working && Within(kLongestWork, done)) {
         hints.Abandoned();
         return true;
     }
