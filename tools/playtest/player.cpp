@@ -312,9 +312,9 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
 }
 
 bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere) {
-    // The glove that was seen on the tool as the finger went down.
-    // Some rules take the tool from the hand and work a while before the target is done.
+    // How long the finger stays at the glove's end for the rules to begin their work.
     constexpr float kDwell = 2.5f;
+    // The glove that was seen on the tool as the finger went down.
     std::optional<SeenHint> glove;
     for (const SeenHint& hint : lastSeen_) {
         if (!hint.mark && !hint.sweeps && hint.gesture == Gesture::Drag && SameObjectOrPart(hint.pointsAt, tool))
@@ -329,12 +329,20 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     }
     // What is rubbed is rubbed on from there.
     if (!endsThere) return false;
-    // The rules may take the tool from the hand there and work with it a while: it no longer stays by the finger.
-    constexpr float kLongestWork = 10;
+    // The rules may take the tool from the hand there and work with it a while: it no longer stays by the finger. Or
+    // they wait for the finger to lift, as the glove's does at the end of its way.
+    constexpr float kLongestWork = 5;
     const Vec2 held = ScreenPointOf(*tool) - finger_;
     const bool working =
         Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; });
-    if (working && Within(kLongestWork, done)) {
+    // A tool that the rules take out of play there has been given to them, whatever they do with it next.
+    const Condition accepted = [&] { return done() || !CanPress(tool); };
+    if (working) Within(kLongestWork, accepted);
+    if (!accepted()) {
+        Release();
+        Within(kLongestWork, accepted);
+    }
+    if (accepted()) {
         hints.Abandoned();
         return true;
     }
