@@ -201,8 +201,9 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
                                        Point(point), shown));
     }
     ++counts_.hinted;
-    // With a folder for pictures, the glove that led each step is kept as the finger goes down on it.
-    if (!pictures.empty() && std::exchange(picturedStep_, step) != step) {
+    // With a folder for pictures, each glove that led a step is kept as the finger goes down on what it shows.
+    if (const std::string seen = step + "/" + Describe(match->object);
+        !pictures.empty() && std::exchange(picturedStep_, seen) != seen) {
         std::string name = fmt::format("glove-{}-{:03}-{}.png", errand, ++gloveCount_, step);
         std::ranges::replace_if(
             name, [](char letter) { return letter == ' ' || letter == '/'; }, '-');
