@@ -19,8 +19,10 @@ TEST_F(AnalyticsAndConfiguration, EventNamesAreSentWithUnderscoresAndOnlyUpToFor
     FirebaseEventController::LevelStarted(1);
     EXPECT_THAT(p.events, testing::IsEmpty());
 
+    // The service starts a tenth of a second into the start scene.
+    p.WaitUntil("analytics", [] { return AnalyticsManager::FirebaseInitialized; });
+    EXPECT_NEAR(Time::Now(), 0.1, 0.05);
     BootToMap(p);
-    ASSERT_TRUE(AnalyticsManager::FirebaseInitialized);
     EXPECT_THAT(p.events, testing::Contains("login"));
     p.events.clear();
     FirebaseEventController::HomePressed(25, 7);

@@ -5,6 +5,7 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/bad_teeth.h"
 #include "teethlips/teeth/dirt.h"
 #include "teethlips/teeth/drawing_tools.h"
 #include "teethlips/teeth/injuries.h"
@@ -140,8 +141,11 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
 TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     struct Step {
         int activity;
-        const char* tool;
+        const char* what;
+        std::function<Handle<GameObject>()> tool;
         std::function<bool(const GameObject&)> handedOver;
+        /// From the step's start until the tool is the player's.
+        double seconds = 1;
     };
     const auto carries = []<class Drag>(Drag*) {
         return [](const GameObject& tool) {
@@ -149,16 +153,20 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
             return drag && !drag->IsDoomed();
         };
     };
+    const auto dirty = [](const char* tool) { return [tool] { return Data().dirtyData.GetRequiredTool(tool); }; };
     const Step steps[] = {
-        {2, "Tweezer", carries(static_cast<TeethTweezerDrag*>(nullptr))},
-        {3, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
-        {4, "Tooth Paste", carries(static_cast<TeethToothPasteDrag*>(nullptr))},
-        {5, "Brush", carries(static_cast<TeethBrushBoundedDrag*>(nullptr))},
-        {6, "Shower", carries(static_cast<TeethShowerDrag*>(nullptr))},
-        {7, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {2, "Tweezer", dirty("Tweezer"), carries(static_cast<TeethTweezerDrag*>(nullptr))},
+        {3, "Tissue", dirty("Tissue"), carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {4, "Tooth Paste", dirty("Tooth Paste"), carries(static_cast<TeethToothPasteDrag*>(nullptr))},
+        {5, "Brush", dirty("Brush"), carries(static_cast<TeethBrushBoundedDrag*>(nullptr))},
+        {6, "Shower", dirty("Shower"), carries(static_cast<TeethShowerDrag*>(nullptr))},
+        {7, "Tissue", dirty("Tissue"), carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {16, "Pliers", [] { return Data().brokenTeethData.brokenTeethTool; },
+         carries(static_cast<Teeth_Piler_Drag*>(nullptr)), 0.5},
     };
     std::map<int, double> started, handedOver;
     std::optional<double> socketsFilled, glueStarted, markerStarted;
+    std::vector<float> marks;     // how plain each mark of the marker is when the pliers come
     std::vector<double> machine;  // when the machine's trigger stops taking the tip, and when it takes it again
     bool machineReady = false;
     std::size_t heard = 0;
@@ -173,6 +181,10 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
         for (; heard < player.events.size(); ++heard) {
             if (player.events[heard].ends_with("_L_11_Activity_18_Started")) glueStarted = Time::Now();
             if (player.events[heard].ends_with("_L_11_Activity_15_Started")) markerStarted = Time::Now();
+            if (player.events[heard].ends_with("_L_11_Activity_16_Started")) {
+                for (const Teeth& mark : Data().teethPainCheckerAndMarkerData.markerData)
+                    marks.push_back(mark.teeth->Parent()->Child(0).Get<SpriteRenderer>()->color.a);
+            }
             for (const Step& step : steps) {
                 if (player.events[heard].ends_with(fmt::format("_L_11_Activity_{}_Started", step.activity)))
                     started[step.activity] = Time::Now();
@@ -180,7 +192,7 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
         }
         for (const Step& step : steps) {
             if (started.contains(step.activity) && !handedOver.contains(step.activity) &&
-                step.handedOver(*Data().dirtyData.GetRequiredTool(step.tool))) {
+                step.handedOver(*step.tool())) {
                 handedOver[step.activity] = Time::Now();
             }
         }
@@ -191,9 +203,9 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     playtest::PlayTeeth(player);
     player.interruption = nullptr;
     for (const Step& step : steps) {
-        ASSERT_TRUE(handedOver.contains(step.activity)) << step.tool << " at " << step.activity;
-        EXPECT_NEAR(handedOver[step.activity] - started[step.activity], 1, 2.0 / player.options.fps)
-            << step.tool << " at " << step.activity;
+        ASSERT_TRUE(handedOver.contains(step.activity)) << step.what << " at " << step.activity;
+        EXPECT_NEAR(handedOver[step.activity] - started[step.activity], step.seconds, 2.0 / player.options.fps)
+            << step.what << " at " << step.activity;
     }
     ASSERT_TRUE(socketsFilled && glueStarted);
     EXPECT_NEAR(*glueStarted - *socketsFilled, 2, 2.0 / player.options.fps);
@@ -202,6 +214,7 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     ASSERT_TRUE(markerStarted);
     EXPECT_NEAR(machine[1] - machine[0], 5.2, 2.0 / player.options.fps);
     EXPECT_NEAR(*markerStarted - machine[2], 5.2, 2.0 / player.options.fps);
+    EXPECT_THAT(marks, testing::ElementsAre(1, 1, 1, 1));
 }
 
 // The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
