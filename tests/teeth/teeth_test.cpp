@@ -217,6 +217,78 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     EXPECT_THAT(marks, testing::ElementsAre(1, 1, 1, 1));
 }
 
+// Each taking tool of the teeth is the player's again a set time after it touches a target, as long as targets are
+// left: a spider takes 4 s, a worm 3.1 s, a black head 3.5 s, a pimple 2.5 s and a glue spot 1.1 s. The black heads
+// are left in place, faded out.
+TEST_F(TeethPart, EachTakingToolIsHandedBackAfterItsTimeAtEveryTargetButTheLast) {
+    struct Tool {
+        const char* what;
+        double seconds;
+        /// The object that carries the tool's drag now, if any.
+        std::function<Handle<GameObject>()> carrier;
+        std::function<std::size_t()> targets;
+        Handle<GameObject> held;
+        std::optional<double> taken;
+        std::vector<double> away;
+    };
+    const auto carrier = []<class Drag>(Drag*) {
+        return []() -> Handle<GameObject> {
+            for (const Handle<Drag>& drag : FindComponents<Drag>()) {
+                if (!drag->IsDoomed()) return drag->gameObject();
+            }
+            return nullptr;
+        };
+    };
+    const auto& injuries = [] { return Data().teethInjuryData; };
+    Tool tools[] = {
+        {"spiders", 4, carrier(static_cast<TeethTweezerDrag*>(nullptr)),
+         [] { return Data().dirtyData.spiderData.size(); }},
+        {"worms", 3.1, carrier(static_cast<Teeth_Tweezer_Drag*>(nullptr)), [&] { return injuries().wormsData.size(); }},
+        {"black heads", 3.5, carrier(static_cast<Teeth_Blach_Head_Drag*>(nullptr)),
+         [&] { return injuries().blackHeadData.size(); }},
+        {"pimples", 2.5, carrier(static_cast<Teeth_Tweezer_Pimple_Drag*>(nullptr)),
+         [&] { return injuries().teethPimplesData.size(); }},
+        {"glue spots", 1.1, carrier(static_cast<Teeth_Repair_Glue_Drag*>(nullptr)),
+         [&] { return injuries().repairGlueData.size(); }},
+    };
+    std::map<std::string, std::size_t> targets;
+    std::vector<float> blackHeads;
+    std::size_t heard = 0;
+    player.interruption = [&] {
+        if (!Instance()) return false;
+        for (Tool& tool : tools) {
+            if (!targets.contains(tool.what)) targets[tool.what] = tool.targets();
+            const Handle<GameObject> now = tool.carrier();
+            if (now) {
+                if (tool.taken && now == tool.held) tool.away.push_back(Time::Now() - *tool.taken);
+                tool.taken.reset();
+                tool.held = now;
+            } else if (tool.held && !tool.taken) {
+                tool.taken = Time::Now();
+            }
+        }
+        for (; heard < player.events.size(); ++heard) {
+            if (player.events[heard].ends_with("_L_11_Activity_14_Started")) {
+                for (const auto& head : injuries().blackHeadData) {
+                    blackHeads.push_back(head.wormBlackLayer->Get<SpriteRenderer>()->color.a);
+                }
+            }
+        }
+        return false;
+    };
+    playtest::BootToMap(player);
+    playtest::OpenLevel(player, 11);
+    playtest::PlayTeeth(player);
+    player.interruption = nullptr;
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.what);
+        ASSERT_GT(targets[tool.what], 1u);
+        ASSERT_EQ(tool.away.size(), targets[tool.what] - 1);
+        for (const double away : tool.away) EXPECT_NEAR(away, tool.seconds, 2.0 / player.options.fps);
+    }
+    EXPECT_THAT(blackHeads, testing::Each(0));
+}
+
 // The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
 TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
     struct Case {
