@@ -434,6 +434,14 @@ TEST_F(Decoration, TheTattoosNextComesTwoAndAHalfSecondsAfterTheFirstSprayAndATu
         player.Frame();
         ++frames;
     }
+    // The can follows the finger down to the foot of the screen, far above its lowest point.
+    const Vec2 top = Camera::Main()->ScreenToWorld({Screen::kRect.Centre().x, 60}),
+               foot = Camera::Main()->ScreenToWorld({Screen::kRect.Centre().x, Screen::kRect.max.y - 60});
+    const Vec2 low = top.y < foot.y ? top : foot;
+    ASSERT_GT(low.y, -5);
+    player.MoveTo(OnScreen(low));
+    player.Frame();
+    EXPECT_NEAR(can->Position().y, low.y, 0.05f);
     player.Release();
     EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 2.5f, 2.0f / player.options.fps);
 
