@@ -117,6 +117,11 @@ class Game:
         time.sleep(hold)
         self.display.run("xdotool", "mouseup", "1")
 
+    def press_back(self):
+        """Presses and lets go the Back key (Escape) with the pointer over the game, which has the keyboard then."""
+        self.display.run("xdotool", "mousemove", *map(str, self.to_display(SCREEN_WIDTH // 2, 4)))
+        self.display.run("xdotool", "key", "Escape")
+
     def replay(self, recording, ready=None, until=None):
         """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times
         count from the start of the game, or, when `ready` is given, the first event waits until it holds: the real

@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 from real_window import Display, Failure, Game, record_play, wait_for
@@ -24,6 +25,10 @@ LILAC = "B79CFF"
 DAILY_CLAIM_EDGE = (200, 990)
 MINT = "6FE0C2"
 DAILY_PAY_OF_THE_FIRST_DAY = 100
+# A point of the settings window's cream ground, and the Yes of the quit prompt, which is mint.
+SETTINGS_WINDOW = (360, 560)
+SETTINGS_CREAM = "FFF6EC"
+EXIT_YES = (486, 876)
 
 
 def starts_shows_the_map_and_takes_a_click(program, output):
@@ -154,6 +159,36 @@ def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest
         display.close()
 
 
+def back_closes_the_settings_and_then_offers_to_quit(program, output):
+    display = Display()
+    try:
+        game = Game(program, display, output / "data", output)
+        try:
+            wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.press_back()
+            wait_for("Back to close the daily reward", lambda: game.shows(*SETTINGS, LILAC), 10)
+            game.tap(*SETTINGS)
+            wait_for("the settings", lambda: game.shows(*SETTINGS_WINDOW, SETTINGS_CREAM), 10)
+            game.picture("settings")
+            game.press_back()
+            wait_for("Back to close the settings", lambda: game.shows(*SETTINGS, LILAC), 10)
+            # Nothing else came up, behind the settings or in their place, and the game goes on.
+            time.sleep(1)
+            game.picture("after-back")
+            if not game.shows(*SETTINGS, LILAC) or game.process.poll() is not None:
+                raise Failure(f"the map is not clear and running after Back:\n{game.log()}")
+            game.press_back()
+            wait_for("the quit prompt", lambda: game.shows(*EXIT_YES, MINT), 10)
+            game.picture("quit-prompt")
+            game.tap(*EXIT_YES)
+            if game.process.wait(10) != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+        finally:
+            game.kill()
+    finally:
+        display.close()
+
+
 def fails_in_one_line(command, env, what):
     result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=30,
                             cwd=tempfile.gettempdir())
@@ -194,6 +229,7 @@ CASES = {
     "PlaysOnWhateverItsDataFolderHolds": plays_on_whatever_its_data_folder_holds,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,
