@@ -118,9 +118,8 @@ class Game:
         self.display.run("xdotool", "mouseup", "1")
 
     def press_back(self):
-        """Presses and lets go the Back key (Escape) with the pointer over the game, which has the keyboard then."""
-        self.display.run("xdotool", "mousemove", *map(str, self.to_display(SCREEN_WIDTH // 2, 4)))
-        self.display.run("xdotool", "key", "Escape")
+        """Presses and lets go the game's Back key, Escape, sent to its window whatever has the keyboard."""
+        self.display.run("xdotool", "key", "--window", self.window, "Escape")
 
     def replay(self, recording, ready=None, until=None):
         """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times

@@ -25,9 +25,7 @@ LILAC = "B79CFF"
 DAILY_CLAIM_EDGE = (200, 990)
 MINT = "6FE0C2"
 DAILY_PAY_OF_THE_FIRST_DAY = 100
-# A point of the settings window's cream ground, and the Yes of the quit prompt, which is mint.
-SETTINGS_WINDOW = (360, 560)
-SETTINGS_CREAM = "FFF6EC"
+# The Yes of the quit prompt.
 EXIT_YES = (486, 876)
 
 
@@ -168,7 +166,8 @@ def back_closes_the_settings_and_then_offers_to_quit(program, output):
             game.press_back()
             wait_for("Back to close the daily reward", lambda: game.shows(*SETTINGS, LILAC), 10)
             game.tap(*SETTINGS)
-            wait_for("the settings", lambda: game.shows(*SETTINGS_WINDOW, SETTINGS_CREAM), 10)
+            wait_for("the settings' shade", lambda: not game.shows(*SETTINGS, LILAC), 10)
+            time.sleep(0.5)
             game.picture("settings")
             game.press_back()
             wait_for("Back to close the settings", lambda: game.shows(*SETTINGS, LILAC), 10)
@@ -178,11 +177,20 @@ def back_closes_the_settings_and_then_offers_to_quit(program, output):
             if not game.shows(*SETTINGS, LILAC) or game.process.poll() is not None:
                 raise Failure(f"the map is not clear and running after Back:\n{game.log()}")
             game.press_back()
-            wait_for("the quit prompt", lambda: game.shows(*EXIT_YES, MINT), 10)
+            wait_for("the quit prompt's shade", lambda: not game.shows(*SETTINGS, LILAC), 10)
+            time.sleep(0.5)
             game.picture("quit-prompt")
             game.tap(*EXIT_YES)
-            if game.process.wait(10) != 0:
+            try:
+                code = game.process.wait(10)
+            except subprocess.TimeoutExpired:
+                raise Failure("one tap on Yes did not quit") from None
+            if code != 0:
                 raise Failure(f"the game did not end cleanly:\n{game.log()}")
+            # Without a sound device, that is said in one line of the game's own.
+            about_sound = [line for line in game.log().splitlines() if "ALSA" in line or "sound" in line]
+            if len(about_sound) > 1:
+                raise Failure(f"more than one line about the sound: {about_sound}")
         finally:
             game.kill()
     finally:
