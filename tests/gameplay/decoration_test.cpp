@@ -203,6 +203,30 @@ TEST_F(Decoration, AnItemButtonNamedWithNoNumberDoesNothing) {
 
 // From the scene's start to the map: the leg reports its start and each of its six steps, the face only its end, the
 // ear only its claim; each then opens the map on its own page.
+TEST_F(Decoration, TheFaceShowsTheBeforePhotoTakenAsItsNoseTreatmentBeganAndNoOther) {
+    BootToMap(player);
+    OpenLevel(player, 5);
+    const TexturePtr untreated = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    ASSERT_TRUE(untreated);
+    PlayScene(player);
+    ASSERT_EQ(Scenes::Current(), SceneNames::kDecoration);
+    PierceHoles(player);
+    for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+    PlaceJewel(player, Jewel::Bindi, 0);
+    player.Tap("Camera Button");
+    player.WaitFor("Finish Panel");
+    EXPECT_EQ(ScreenShotManagerNew::instance->finishPanelImageBefore->sprite.GetTexture(), untreated);
+    GoHome(player);
+
+    // A nose treatment left half way hands on nothing, and the face opened straight takes its own.
+    OpenLevel(player, 5);
+    const TexturePtr abandoned = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    GoHome(player);
+    Open(kFace);
+    EXPECT_TRUE(ScreenShotManagerNew::instance->screenShotTextureBefore);
+    EXPECT_NE(ScreenShotManagerNew::instance->screenShotTextureBefore, abandoned);
+}
+
 TEST_F(Decoration, EachSetUpReportsItsOwnStepsAndOpensTheMapOnItsPage) {
     struct Case {
         gameplay::SetUp setUp;
