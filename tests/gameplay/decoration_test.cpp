@@ -1,3 +1,4 @@
+#include "engine/render/scene_painter.h"
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
 #include "gameplay/drag_drop_2d.h"
@@ -225,6 +226,22 @@ TEST_F(Decoration, TheFaceShowsTheBeforePhotoTakenAsItsNoseTreatmentBeganAndNoOt
     Open(kFace);
     EXPECT_TRUE(ScreenShotManagerNew::instance->screenShotTextureBefore);
     EXPECT_NE(ScreenShotManagerNew::instance->screenShotTextureBefore, abandoned);
+}
+
+TEST_F(Decoration, TheLegsPhotosAreFilledToTheirEdgesAndItsWaxGoesOnOverTheMud) {
+    BootToMap(player);
+    Open(kLeg);
+    const LegCleaningManager& leg = *LegCleaningManager::instance;
+    EXPECT_TRUE(IsDrawnOver(*leg.hairLayerImage, *leg.mudLayer));
+
+    // A print shows the whole width of a photo and the middle of its height, which is as tall as 300 of 236 across.
+    const Texture& photo = *ScreenShotManagerNew::instance->screenShotTextureBefore;
+    const int shown = photo.Width() * 300 / 236, top = (photo.Height() - shown) / 2;
+    int bare = 0;
+    for (int y = top; y < top + shown; y += 4) {
+        for (int x = 0; x < photo.Width(); x += 4) bare += photo.GetPixel(x, y).a < 0.99f;
+    }
+    EXPECT_EQ(bare, 0) << "texels of the print with nothing of the scene on them";
 }
 
 TEST_F(Decoration, EachSetUpReportsItsOwnStepsAndOpensTheMapOnItsPage) {
