@@ -6,7 +6,7 @@
 First all 25 levels are played straight through. Each must finish with no logged error and pay something into the
 wallet. With a seed, the map is then played again as a child would (and, with --home, each level is left half way at a
 random moment and then played through), and each level must pay what it paid the first time, or twice that after an ad:
-anything else is a coin paid twice, or one lost.
+anything else is a coin paid twice, or one lost. A level that lasted past its moment for Home must have had Home pressed.
 """
 
 import argparse
@@ -23,9 +23,12 @@ def play(playtest, *options):
         sys.exit(f"playtest {' '.join(options)} exited with {result.returncode} after {len(lines)} levels:\n"
                  + "\n".join(problems[:20]))
     pay, coins = {}, 0
+    home = "--home" in options
     for line in lines:
         if not line["finished"] or line["errors"]:
             sys.exit(f"level {line['level']} did not finish cleanly: {line}")
+        if home and not line["home"] and (line["ended_at"] is None or line["ended_at"] > line["home_due"]):
+            sys.exit(f"level {line['level']} went on past its moment for Home, and Home was never pressed: {line}")
         pay[line["level"]] = line["coins"] - coins
         coins = line["coins"]
     return pay
