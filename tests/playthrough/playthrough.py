@@ -27,7 +27,8 @@ def play(playtest, *options):
     for line in lines:
         if not line["finished"] or line["errors"]:
             sys.exit(f"level {line['level']} did not finish cleanly: {line}")
-        if home and not line["home"] and (line["ended_at"] is None or line["ended_at"] > line["home_due"]):
+        # Home is reached in a moment: an end that showed within a second of the moment for Home came first.
+        if home and not line["home"] and (line["ended_at"] is None or line["ended_at"] > line["home_due"] + 1):
             sys.exit(f"level {line['level']} went on past its moment for Home, and Home was never pressed: {line}")
         pay[line["level"]] = line["coins"] - coins
         coins = line["coins"]

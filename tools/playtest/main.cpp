@@ -33,15 +33,15 @@ void Open(Player& player, const Errand& errand) {
     }
 }
 
-/// About how long the playtest takes over each level, from its opening to its end, in game seconds: the moment of Home
-/// is drawn evenly over that time, so that Home lands early, half way and late in the level. A figure gone stale only
-/// skews where Home lands; a level that runs past its moment without Home being pressed is still a failed play.
+/// About how long the playtest takes from a level's opening to the sight of its end, in game seconds: the moment for
+/// Home is drawn evenly over that time, so that Home lands early, half way and late in the level. A figure gone stale
+/// only skews where Home lands; a level that runs past its moment without Home being pressed is still a failed play.
 double TypicalSeconds(const Errand& errand) {
-    static constexpr std::array<double, kLevels> kLevelSeconds{50,  55, 70, 90, 220, 50, 60, 75,  80, 90, 215, 100, 95,
-                                                               105, 80, 75, 75, 60,  95, 75, 120, 90, 75, 90,  115};
+    static constexpr std::array<double, kLevels> kLevelSeconds{35,  50, 69, 85, 213, 45, 55, 66,  78, 83, 218, 95, 93,
+                                                               101, 79, 67, 74, 56,  87, 67, 117, 88, 72, 84,  110};
     static const std::map<std::string, double> kCategorySeconds{
-        {"ear", 320},       {"face", 235},        {"legs", 65},     {"teeth", 225},
-        {"upper-lips", 75}, {"bottom-lips", 120}, {"older-ear", 45}};
+        {"ear", 327},       {"face", 211},       {"legs", 47},     {"teeth", 218},
+        {"upper-lips", 52}, {"bottom-lips", 95}, {"older-ear", 40}};
     return errand.level > 0 ? kLevelSeconds.at(errand.level - 1) : kCategorySeconds.at(errand.category);
 }
 
@@ -78,10 +78,13 @@ void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
         GoHome(player);
         return;
     }
-    if (leaving.endedAt && *leaving.endedAt > leaving.due) {
-        throw Stall(
-            fmt::format("Home was due {:.1f} s into the level, but could not be pressed before its end at {:.1f} s",
-                        leaving.due, *leaving.endedAt));
+    // Home is reached in a moment, and it may be covered for one, as by the flash: an end that came within that moment
+    // came first.
+    constexpr double kReachSeconds = 1;
+    const double ended = *(leaving.endedAt = leaving.endedAt.value_or(Time::RealNow() - opened));
+    if (ended > leaving.due + kReachSeconds) {
+        throw Stall(fmt::format("Home was due {:.1f} s into the level, but was not pressed before its end at {:.1f} s",
+                                leaving.due, ended));
     }
 }
 
