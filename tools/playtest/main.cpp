@@ -41,7 +41,7 @@ double TypicalSeconds(const Errand& errand) {
                                                                101, 79, 67, 74, 56,  87, 67, 117, 88, 72, 84,  110};
     static const std::map<std::string, double> kCategorySeconds{
         {"ear", 327},       {"face", 211},       {"legs", 47},     {"teeth", 218},
-        {"upper-lips", 52}, {"bottom-lips", 95}, {"older-ear", 40}};
+        {"upper-lips", 52}, {"bottom-lips", 95}, {"older-ear", 35}};
     return errand.level > 0 ? kLevelSeconds.at(errand.level - 1) : kCategorySeconds.at(errand.category);
 }
 
@@ -53,10 +53,10 @@ struct Leaving {
     bool pressed = false;
 };
 
-/// Whether the end of a level has shown: its camera button, its finish panel, the coins flying or the spa's last
-/// panel. Home then would only have the level played, and paid, a second time.
+/// Whether the end of a level has shown: its camera button, its finish panel, the coins flying, or the spa's loading
+/// screen and last panel. Home then would only have the level played, and paid, a second time.
 bool HasEndShown() {
-    return std::ranges::any_of(std::array{"Camera Button", "Finish Panel", "Coin Flight", "All Clean"},
+    return std::ranges::any_of(std::array{"Camera Button", "Finish Panel", "Coin Flight", "Spa Loading", "All Clean"},
                                [](const char* end) { return static_cast<bool>(FindObject(end)); });
 }
 
