@@ -14,8 +14,11 @@ std::string HoursAgo(int hours) {
 TEST_F(Economy, TheDailyRewardPaysOnceHoweverOftenClaimIsPressed) {
     player.WaitUntil("the map", IsOnMap);
     player.Tap("Claim Daily Reward");
+    const double claimed = Time::Now();
     player.TapAt(player.Finger());
     EXPECT_EQ(CoinManager::GetCoins(), 0);
+    player.WaitUntil("the reward", [] { return CoinManager::GetCoins() > 0; });
+    EXPECT_NEAR(Time::Now() - claimed, 0.5, 0.05);
     player.Wait(3);
     EXPECT_EQ(CoinManager::GetCoins(), 100);
     EXPECT_EQ(MapCoins(), "100");

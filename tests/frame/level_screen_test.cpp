@@ -52,6 +52,24 @@ TEST_F(LevelEnd, TheClaimPaysOnceAndTheLastLevelLeadsToTheFirst) {
     EXPECT_EQ(Store::GetInt("GameLevels"), 25);
 }
 
+TEST_F(LevelEnd, OnlyTheNewestOpenSlotOpensOneMoreWhenItIsFinished) {
+    struct Case {
+        int slot, open, openAfter;
+        const char* next;
+    };
+    const Case cases[] = {{3, 24, 24, "NoseCategory"}, {5, 5, 6, "TrelvicNew"}, {0, 5, 5, "TrelvicNew"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        Enter(c.slot);
+        Store::SetInt(LevelData::LevelPrefName, c.open);
+        TapTwice("Camera Button");
+        TapTwice("Claim Button");
+        player.WaitForScene(c.next);
+        EXPECT_EQ(LevelData::CurrentLevelNumber, c.slot + 1);
+        EXPECT_EQ(Store::GetInt(LevelData::LevelPrefName), c.openAfter);
+    }
+}
+
 TEST_F(LevelEnd, ClaimTwicePaysDoubleAfterAnAdAndTheRemoteFlagLeadsToTheMap) {
     Enter(3);
     RemoteConfig::Instance->rootObject = Root{.nextLevelLoading = true};

@@ -18,10 +18,14 @@ std::string Destination() {
 }
 
 TEST_F(Menus, BootsThroughTheSplashToAMapWithEverythingOpen) {
+    const double started = Time::Now();
     player.WaitForScene(SceneNames::kSplash);
     const double shown = Time::Now();
+    // The settings' switch time leads from the start to the splash, which then waits 3 s.
+    EXPECT_NEAR(shown - started, 1, 0.1);
+    player.WaitUntil("the map", IsOnMap);
+    EXPECT_NEAR(Time::Now() - shown, 3, 0.1);
     BootToMap(player);
-    EXPECT_GE(Time::Now() - shown, 3);
     EXPECT_TRUE(Engine::Current().keepScreenAwake);
     EXPECT_EQ(Store::GetInt("GameLevels"), 24);
     EXPECT_EQ(MapCoins(), "0");
