@@ -63,7 +63,11 @@ bool HasEndShown() {
 /// Presses Home at a random moment before the level's end, or plays it to its claim if the level ends first.
 void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
     const double opened = Time::RealNow();
-    leaving.due = player.Between(0, static_cast<float>(TypicalSeconds(errand)));
+    // Drawn from the seed and the errand alone, so that one seed leaves each level at a moment of its own.
+    std::seed_seq mixed{player.options.seed, static_cast<unsigned>(errand.level),
+                        static_cast<unsigned>(std::hash<std::string>()(errand.category))};
+    std::mt19937 draw(mixed);
+    leaving.due = std::uniform_real_distribution(0.0, TypicalSeconds(errand))(draw);
     player.interruption = [&leaving, opened] {
         const double now = Time::RealNow() - opened;
         if (!leaving.endedAt && HasEndShown()) leaving.endedAt = now;
