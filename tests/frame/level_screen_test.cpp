@@ -43,6 +43,10 @@ TEST_F(LevelEnd, TheClaimPaysOnceAndTheLastLevelLeadsToTheFirst) {
     TapTwice("Claim Button");
     EXPECT_EQ(screen->coinText->text, "80");
     const double claimed = Time::Now();
+    player.Wait(1.5f);
+    EXPECT_TRUE(Shows("Finish Panel")) << "the coins fly over an empty scene";
+    player.Wait(1);
+    EXPECT_FALSE(Shows("Finish Panel")) << "the loading screen comes alone";
     player.WaitForScene("TrelvicNew");
     EXPECT_NEAR(Time::Now() - claimed, 5, 0.2);
     EXPECT_EQ(CoinManager::GetCoins(), 80);
@@ -76,6 +80,7 @@ TEST_F(LevelEnd, ClaimTwicePaysDoubleAfterAnAdAndTheRemoteFlagLeadsToTheMap) {
     for (const char* button : {"Camera Button", "Claim 2x Button", "Prompt No", "Claim 2x Button"}) player.Tap(button);
     EXPECT_EQ(CoinManager::GetCoins(), 0);
     WatchAd(player);
+    EXPECT_TRUE(Shows("Finish Panel")) << "the coins fly over an empty scene";
     player.WaitUntil("the map", IsOnMap);
     EXPECT_EQ(MapCoins(), "160");
     EXPECT_EQ(TimesSent("L_4_Claim_Pressed"), 0);

@@ -1,3 +1,4 @@
+#include "engine/render/scene_painter.h"
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
 #include "gameplay/drag_drop_2d.h"
@@ -203,6 +204,46 @@ TEST_F(Decoration, AnItemButtonNamedWithNoNumberDoesNothing) {
 
 // From the scene's start to the map: the leg reports its start and each of its six steps, the face only its end, the
 // ear only its claim; each then opens the map on its own page.
+TEST_F(Decoration, TheFaceShowsTheBeforePhotoTakenAsItsNoseTreatmentBeganAndNoOther) {
+    BootToMap(player);
+    OpenLevel(player, 5);
+    const TexturePtr untreated = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    ASSERT_TRUE(untreated);
+    PlayScene(player);
+    ASSERT_EQ(Scenes::Current(), SceneNames::kDecoration);
+    PierceHoles(player);
+    for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+    PlaceJewel(player, Jewel::Bindi, 0);
+    player.Tap("Camera Button");
+    player.WaitFor("Finish Panel");
+    EXPECT_EQ(ScreenShotManagerNew::instance->finishPanelImageBefore->sprite.GetTexture(), untreated);
+    GoHome(player);
+
+    // A nose treatment left half way hands on nothing, and the face opened straight takes its own.
+    OpenLevel(player, 5);
+    const TexturePtr abandoned = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    GoHome(player);
+    Open(kFace);
+    EXPECT_TRUE(ScreenShotManagerNew::instance->screenShotTextureBefore);
+    EXPECT_NE(ScreenShotManagerNew::instance->screenShotTextureBefore, abandoned);
+}
+
+TEST_F(Decoration, TheLegsPhotosAreFilledToTheirEdgesAndItsWaxGoesOnOverTheMud) {
+    BootToMap(player);
+    Open(kLeg);
+    const LegCleaningManager& leg = *LegCleaningManager::instance;
+    EXPECT_TRUE(IsDrawnOver(*leg.hairLayerImage, *leg.mudLayer));
+
+    // A print shows the whole width of a photo and the middle of its height, which is as tall as 300 of 236 across.
+    const Texture& photo = *ScreenShotManagerNew::instance->screenShotTextureBefore;
+    const int shown = photo.Width() * 300 / 236, top = (photo.Height() - shown) / 2;
+    int bare = 0;
+    for (int y = top; y < top + shown; y += 4) {
+        for (int x = 0; x < photo.Width(); x += 4) bare += photo.GetPixel(x, y).a < 0.99f;
+    }
+    EXPECT_EQ(bare, 0) << "texels of the print with nothing of the scene on them";
+}
+
 TEST_F(Decoration, EachSetUpReportsItsOwnStepsAndOpensTheMapOnItsPage) {
     struct Case {
         gameplay::SetUp setUp;

@@ -126,6 +126,22 @@ TEST_F(Ads, WithNoAdToShowYesSaysSoAndTheGrantWaitsUntilAnAdIsWatched) {
     EXPECT_EQ(CoinManager::GetCoins(), 0);
 }
 
+TEST_F(Ads, BackClosesTheNoticeThatNoAdIsReadyAndThenItsPrompt) {
+    Player& p = Start({}, Json::object({{"reward", 0}}));
+    BootToMap(p);
+    for (const char* button : {"Plus Button", "Free Coins", "Prompt Yes"}) p.Tap(button);
+    p.WaitFor("Ads not available");
+    p.PressKey(Key::Back);
+    p.Wait(0.5f);
+    EXPECT_FALSE(FindObject("Ads not available"));
+    EXPECT_TRUE(IsPromptOpen());
+    p.PressKey(Key::Back);
+    p.Wait(0.5f);
+    EXPECT_FALSE(IsPromptOpen());
+    EXPECT_TRUE(FindObject("Coin Shop Popup"));
+    EXPECT_FALSE(FindObject("Exit Panel"));
+}
+
 /// The real device, but for its connection, which the test switches.
 class SwitchedConnection : public platform::Device {
 public:

@@ -46,14 +46,14 @@ GameObject& AddTool(const DragCase& c) {
     return tool;
 }
 
-TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasTaken) {
+TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasGoing) {
     content::kit::AddMainCamera(5);
     for (const DragCase& c : DragCases()) {
         GameObject& tool = AddTool(c);
-        // Taken while it slides in, it stops sliding.
-        Tween::LocalMove(tool, {-0.6, -0.7}, 1);
+        // Taken while it slides in, it is taken where it was going.
+        const Vec3 start(-0.6f, -0.7f, tool.LocalPosition().z);
+        Tween::LocalMove(tool, start, 1);
         Advance(0.4);
-        const Vec3 start = tool.LocalPosition();
         Press(ScreenOf(tool.Position()));
         for (const Vec2 world : {Vec2(0.5, -1), Vec2(-1.2, 2), Vec2(1.5, 0.5)}) {
             MoveTo(ScreenOf(world));
@@ -62,7 +62,7 @@ TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndRetur
         }
         Release(ScreenOf(tool.Position()));
         Advance(1);
-        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was taken";
+        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was going";
         Destroy(*tool.Parent());
         Frame();
     }
@@ -99,6 +99,29 @@ void OpenBottomLips(Player& player) {
     player.Tap(data.simpleLipsObject);
     player.Tap(data.simpleLipsObject);
     player.WaitUntil("the close-up", [&] { return data.treatmentParent->IsActive(); });
+}
+
+TEST_F(LipsLevels, AToolTappedWhileItSlidesInStaysWhereItWasGoing) {
+    const auto tweezerComingIn = [&] {
+        OpenLevel(player, 12);
+        const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
+        for (int tap = 0; tap < 2; ++tap) player.Tap(data.simpleLipsObject);
+        const Handle<GameObject> tweezer = data.bottomLipsInjuryData.tool;
+        player.WaitUntil("the tweezer to come in", [&] { return Tween::IsTweening(tweezer); });
+        return tweezer;
+    };
+    BootToMap(player);
+    Handle<GameObject> tweezer = tweezerComingIn();
+    player.WaitUntil("the tweezer to arrive", [&] { return !Tween::IsTweening(tweezer); });
+    const Vec3 rest = tweezer->Position();
+    GoHome(player);
+
+    tweezer = tweezerComingIn();
+    player.WaitUntil("the tweezer in reach", [&] { return Player::CanPress(tweezer); });
+    ASSERT_TRUE(Tween::IsTweening(tweezer));
+    player.TapAt(*Player::Aim(tweezer));
+    player.Wait(1);
+    EXPECT_LT(Distance(tweezer->Position(), rest), 0.01f);
 }
 
 TEST_F(LipsLevels, EveryHintThatALipsLevelAsksForHasItsObject) {
