@@ -43,6 +43,10 @@ TEST_F(LevelEnd, TheClaimPaysOnceAndTheLastLevelLeadsToTheFirst) {
     TapTwice("Claim Button");
     EXPECT_EQ(screen->coinText->text, "80");
     const double claimed = Time::Now();
+    player.Wait(1.5f);
+    EXPECT_TRUE(Shows("Finish Panel")) << "the coins fly over an empty scene";
+    player.Wait(1);
+    EXPECT_FALSE(Shows("Finish Panel")) << "the loading screen comes alone";
     player.WaitForScene("TrelvicNew");
     EXPECT_NEAR(Time::Now() - claimed, 5, 0.2);
     EXPECT_EQ(CoinManager::GetCoins(), 80);
@@ -76,6 +80,7 @@ TEST_F(LevelEnd, ClaimTwicePaysDoubleAfterAnAdAndTheRemoteFlagLeadsToTheMap) {
     for (const char* button : {"Camera Button", "Claim 2x Button", "Prompt No", "Claim 2x Button"}) player.Tap(button);
     EXPECT_EQ(CoinManager::GetCoins(), 0);
     WatchAd(player);
+    EXPECT_TRUE(Shows("Finish Panel")) << "the coins fly over an empty scene";
     player.WaitUntil("the map", IsOnMap);
     EXPECT_EQ(MapCoins(), "160");
     EXPECT_EQ(TimesSent("L_4_Claim_Pressed"), 0);
@@ -105,7 +110,12 @@ TEST_F(LevelEnd, ThePhotosShowTheSubjectThenAndNowWithoutHints) {
         photos.TakeScreeShotBefore();
         subject->color = Color::Hex(0x00FF00, 0.5f);
         player.Tap("Camera Button");
+        // The overlay covers the screen in half a second, the photo is taken under it, and it clears in another half.
+        const double pressed = Time::Now();
         player.WaitFor("Finish Panel");
+        EXPECT_NEAR(Time::Now() - pressed, 0.5, 0.05);
+        player.WaitUntil("the overlay to clear", [this] { return !screen->blackScreen->gameObject().IsActive(); });
+        EXPECT_NEAR(Time::Now() - pressed, 1, 0.05);
 
         const Texture& before = *photos.finishPanelImageBefore->sprite.GetTexture();
         const Color after = photos.finishPanelImageAfter->sprite.GetTexture()->GetPixel(360, 640);

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/render/scene_painter.h"
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
 #include "gameplay/drag_drop_2d.h"
@@ -141,6 +144,10 @@ TEST_F(Decoration, EveryEarringHangsFromItsHoleInTurn) {
     Open(kEar);
     PierceHoles(player);
     const EarCategory& ear = GameManager::instance->earCategory;
+    // Hole 0 is pierced first, then four others, each once.
+    ASSERT_EQ(ear.earHoleDone.size(), 5u);
+    EXPECT_EQ(ear.earHoleDone[0], 0);
+    EXPECT_EQ(std::set(ear.earHoleDone.begin(), ear.earHoleDone.end()).size(), 5u);
     for (int earring = 0; earring < std::ssize(Table().EarRingSprites); ++earring) {
         PlaceJewel(player, Jewel::Earring, earring);
         const int hole = ear.earHoleDone.at(earring % 5);
@@ -203,6 +210,46 @@ TEST_F(Decoration, AnItemButtonNamedWithNoNumberDoesNothing) {
 
 // From the scene's start to the map: the leg reports its start and each of its six steps, the face only its end, the
 // ear only its claim; each then opens the map on its own page.
+TEST_F(Decoration, TheFaceShowsTheBeforePhotoTakenAsItsNoseTreatmentBeganAndNoOther) {
+    BootToMap(player);
+    OpenLevel(player, 5);
+    const TexturePtr untreated = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    ASSERT_TRUE(untreated);
+    PlayScene(player);
+    ASSERT_EQ(Scenes::Current(), SceneNames::kDecoration);
+    PierceHoles(player);
+    for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+    PlaceJewel(player, Jewel::Bindi, 0);
+    player.Tap("Camera Button");
+    player.WaitFor("Finish Panel");
+    EXPECT_EQ(ScreenShotManagerNew::instance->finishPanelImageBefore->sprite.GetTexture(), untreated);
+    GoHome(player);
+
+    // A nose treatment left half way hands on nothing, and the face opened straight takes its own.
+    OpenLevel(player, 5);
+    const TexturePtr abandoned = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    GoHome(player);
+    Open(kFace);
+    EXPECT_TRUE(ScreenShotManagerNew::instance->screenShotTextureBefore);
+    EXPECT_NE(ScreenShotManagerNew::instance->screenShotTextureBefore, abandoned);
+}
+
+TEST_F(Decoration, TheLegsPhotosAreFilledToTheirEdgesAndItsWaxGoesOnOverTheMud) {
+    BootToMap(player);
+    Open(kLeg);
+    const LegCleaningManager& leg = *LegCleaningManager::instance;
+    EXPECT_TRUE(IsDrawnOver(*leg.hairLayerImage, *leg.mudLayer));
+
+    // A print shows the whole width of a photo and the middle of its height, which is as tall as 300 of 236 across.
+    const Texture& photo = *ScreenShotManagerNew::instance->screenShotTextureBefore;
+    const int shown = photo.Width() * 300 / 236, top = (photo.Height() - shown) / 2;
+    int bare = 0;
+    for (int y = top; y < top + shown; y += 4) {
+        for (int x = 0; x < photo.Width(); x += 4) bare += photo.GetPixel(x, y).a < 0.99f;
+    }
+    EXPECT_EQ(bare, 0) << "texels of the print with nothing of the scene on them";
+}
+
 TEST_F(Decoration, EachSetUpReportsItsOwnStepsAndOpensTheMapOnItsPage) {
     struct Case {
         gameplay::SetUp setUp;
@@ -373,6 +420,18 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(kLeg);
+        // A masking tool shows its hint three tenths of a second after it comes.
+        const Handle<GameObject> watched = c.tool();
+        const bool masks = static_cast<bool>(watched->Get<DragDrop2D>());
+        std::optional<double> came, hinted;
+        bool there = watched->IsActive();
+        player.interruption = [&] {
+            if (!came && !there && watched->IsActive()) came = Time::Now();
+            there = watched->IsActive();
+            const GameObject& hints = watched->Child(0);
+            if (came && !hinted && hints.ChildCount() > 1 && hints.Child(1).IsActive()) hinted = Time::Now();
+            return false;
+        };
         CleanLeg(player, c.step);
         const Handle<GameObject> tool = c.tool();
         player.WaitUntil("the tool", [&] { return tool->IsActive() && !Tween::IsTweening(tool); });
@@ -388,6 +447,11 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
             if (c.over() != (done >= needed)) break;
         }
         player.Release();
+        player.interruption = nullptr;
+        if (masks && came) {
+            ASSERT_TRUE(hinted);
+            EXPECT_NEAR(*hinted - *came, 0.3, 2.0 / player.options.fps);
+        }
         EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << targets.size();
         EXPECT_EQ(done, needed) << "targets done when the step ended";
     }
@@ -411,6 +475,14 @@ TEST_F(Decoration, TheTattoosNextComesTwoAndAHalfSecondsAfterTheFirstSprayAndATu
         player.Frame();
         ++frames;
     }
+    // The can follows the finger down to the foot of the screen, far above its lowest point.
+    const Vec2 top = Camera::Main()->ScreenToWorld({Screen::kRect.Centre().x, 60}),
+               foot = Camera::Main()->ScreenToWorld({Screen::kRect.Centre().x, Screen::kRect.max.y - 60});
+    const Vec2 low = top.y < foot.y ? top : foot;
+    ASSERT_GT(low.y, -5);
+    player.MoveTo(OnScreen(low));
+    player.Frame();
+    EXPECT_NEAR(can->Position().y, low.y, 0.05f);
     player.Release();
     EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 2.5f, 2.0f / player.options.fps);
 
@@ -636,12 +708,29 @@ TEST_F(Decoration, TheNoseMachineParksByItselfOnTheLeftAndThenTheRightHole) {
             "the machine to park", [&] { return Drag::machineCheck && machine->IsActive(); }, 10);
         EXPECT_EQ(Drag::collisionObject, holes.at(hole));
         player.Wait(0.5f);
+        // The tap is taken when the machine stops taking presses; it fires a quarter of a second later, and the
+        // machine leaves three quarters of a second after the shot, in half a second.
+        std::optional<double> tapped;
+        player.interruption = [&] {
+            const auto box = machine->Get<BoxCollider>();
+            if (!tapped && !(box && box->IsEnabled())) tapped = Time::Now();
+            return false;
+        };
         player.Tap(machine);
         player.WaitUntil(
             "the machine to leave", [&] { return !Drag::machineCheck || Drag::collisionObject != holes.at(hole); }, 10);
+        player.interruption = nullptr;
+        ASSERT_TRUE(tapped);
+        EXPECT_NEAR(Time::Now() - *tapped, 1.5, 2.0 / player.options.fps);
     }
     player.WaitUntil(
         "the pins", [] { return !Ui().machineButton->IsActive(); }, 10);
+    // Each hole keeps its mark, half seen.
+    player.Wait(1);
+    for (const auto& hole : holes) {
+        EXPECT_TRUE(hole->Child(0).IsActive());
+        EXPECT_NEAR(hole->Child(0).Get<SpriteRenderer>()->color.a, 0.5f, 0.01f);
+    }
 }
 
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {

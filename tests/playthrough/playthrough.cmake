@@ -1,6 +1,7 @@
 # The whole game played by pointer: the map from level 1 to 25 and round, under the shipped remote values and with every
-# flag off, straight and as a child would, and each entry of the category menu. The shipped map, one sloppy seed of it
-# and every entry are played with the hints checked: each act where its glove shows it, on a thing large enough.
+# flag off, straight and as a child would, and each entry of the category menu, straight, as a child would and left by
+# Home on the way. The shipped map, one sloppy seed of it and every entry played straight and as a child would are played
+# with the hints checked: each act where its glove shows it, on a thing large enough.
 set(playthrough ${CMAKE_CURRENT_LIST_DIR}/playthrough.py)
 set(flags_off ${CMAKE_CURRENT_LIST_DIR}/flags_off.json)
 # Each name is followed by its options, separated by commas.
@@ -21,11 +22,17 @@ while(playthroughs)
 endwhile()
 
 foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
-    foreach(style "" "--sloppy")
+    foreach(style "" "--sloppy" "--sloppy,--home")
         string(REPLACE "--" "." suffix "${style}")
+        string(REPLACE "," "" suffix "${suffix}")
+        # A play left by Home is checked for what Home leaves, not for its hints.
+        set(hints --check-hints)
+        if(style MATCHES "home")
+            set(hints "")
+        endif()
+        string(REPLACE "," ";" style "${style}")
         add_test(NAME playthrough.category.${category}${suffix}
-                 COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> --category ${category} ${style}
-                         --check-hints)
+                 COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> --category ${category} ${style} ${hints})
         set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
     endforeach()
 endforeach()

@@ -124,6 +124,32 @@ TEST_F(Ads, WithNoAdToShowYesSaysSoAndTheGrantWaitsUntilAnAdIsWatched) {
     p.Wait(1);
     EXPECT_FALSE(IsPromptOpen());
     EXPECT_EQ(CoinManager::GetCoins(), 0);
+
+    // Asked for an ad all the same, the manager says so for a second and a half and calls nothing back.
+    bool answered = false;
+    const auto answer = [&answered](const std::string&) { answered = true; };
+    AdsManager::Instance->ShowRewardAd(answer, answer, answer);
+    const double asked = Time::Now();
+    p.WaitFor("No rewarded ad");
+    p.WaitUntil("the notice to go", [] { return !FindObject("No rewarded ad"); });
+    EXPECT_NEAR(Time::Now() - asked, 1.5, 0.05);
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(Ads, BackClosesTheNoticeThatNoAdIsReadyAndThenItsPrompt) {
+    Player& p = Start({}, Json::object({{"reward", 0}}));
+    BootToMap(p);
+    for (const char* button : {"Plus Button", "Free Coins", "Prompt Yes"}) p.Tap(button);
+    p.WaitFor("Ads not available");
+    p.PressKey(Key::Back);
+    p.Wait(0.5f);
+    EXPECT_FALSE(FindObject("Ads not available"));
+    EXPECT_TRUE(IsPromptOpen());
+    p.PressKey(Key::Back);
+    p.Wait(0.5f);
+    EXPECT_FALSE(IsPromptOpen());
+    EXPECT_TRUE(FindObject("Coin Shop Popup"));
+    EXPECT_FALSE(FindObject("Exit Panel"));
 }
 
 /// The real device, but for its connection, which the test switches.

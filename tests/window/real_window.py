@@ -119,6 +119,10 @@ class Game:
         time.sleep(hold)
         self.display.run("xdotool", "mouseup", "1")
 
+    def press_back(self):
+        """Presses and lets go the game's Back key, Escape, sent to its window whatever has the keyboard."""
+        self.display.run("xdotool", "key", "--window", self.window, "Escape")
+
     def replay(self, recording, ready=None, until=None):
         """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times
         count from the start of the game, or, when `ready` is given, the first event waits until it holds: the real

@@ -32,6 +32,8 @@ SHOP = (536, 66)
 SECOND_GEL = (273, 990)
 BUY = (360, 1196)
 SECOND_GEL_PRICE = 120
+# The Yes of the quit prompt.
+EXIT_YES = (486, 876)
 
 
 def starts_shows_the_map_and_takes_a_click(program, output):
@@ -315,6 +317,43 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
     finally:
         if data.exists() and os.geteuid() != 0:
             set_writable(data, True)
+def back_closes_the_settings_and_then_offers_to_quit(program, output):
+    display = Display()
+    try:
+        game = Game(program, display, output / "data", output)
+        try:
+            wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.press_back()
+            wait_for("Back to close the daily reward", lambda: game.shows(*SETTINGS, LILAC), 10)
+            game.tap(*SETTINGS)
+            wait_for("the settings' shade", lambda: not game.shows(*SETTINGS, LILAC), 10)
+            time.sleep(0.5)
+            game.picture("settings")
+            game.press_back()
+            wait_for("Back to close the settings", lambda: game.shows(*SETTINGS, LILAC), 10)
+            # Nothing else came up, behind the settings or in their place, and the game goes on.
+            time.sleep(1)
+            game.picture("after-back")
+            if not game.shows(*SETTINGS, LILAC) or game.process.poll() is not None:
+                raise Failure(f"the map is not clear and running after Back:\n{game.log()}")
+            game.press_back()
+            wait_for("the quit prompt's shade", lambda: not game.shows(*SETTINGS, LILAC), 10)
+            time.sleep(0.5)
+            game.picture("quit-prompt")
+            game.tap(*EXIT_YES)
+            try:
+                code = game.process.wait(10)
+            except subprocess.TimeoutExpired:
+                raise Failure("one tap on Yes did not quit") from None
+            if code != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+            # Without a sound device, that is said in one line of the game's own.
+            about_sound = [line for line in game.log().splitlines() if "ALSA" in line or "sound" in line]
+            if len(about_sound) > 1:
+                raise Failure(f"more than one line about the sound: {about_sound}")
+        finally:
+            game.kill()
+    finally:
         display.close()
 
 
@@ -361,6 +400,7 @@ CASES = {
     "PlaysASavedGameFromAFolderItCannotWrite": plays_a_saved_game_from_a_folder_it_cannot_write,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,

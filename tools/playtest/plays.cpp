@@ -23,6 +23,9 @@ Ending PlayScene(Player& player) {
         ~Watching() { player.inLevel = false; }
     } watching{player};
     player.inLevel = true;
+    // Nothing that was pending when a level was left by Home is judged in the next.
+    player.hints.Abandoned();
+    player.hints.Taken();
     const Ending ending = Plays().at(Scenes::Current())(player);
     player.Release();
     player.inLevel = false;
