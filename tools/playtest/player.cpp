@@ -342,15 +342,19 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     const bool working =
         Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; });
     // A tool that the rules take out of play there has been given to them, whatever they do with it next.
-    const Condition accepted = [&] { return done() || !CanPress(tool); };
+    const Condition accepted = [&] {
+        return done() || !tool ||
+               std::ranges::none_of(tool->GetAll<Collider>(), [](const auto& collider) { return collider->IsLive(); });
+    };
     if (working) Within(kLongestWork, accepted);
     if (!accepted()) {
         Release();
         Within(kLongestWork, accepted);
     }
+    // Given to the rules, it may have gone to another target than this play's, which it then takes on as before.
     if (accepted()) {
         hints.Abandoned();
-        return true;
+        return Within(kLongestWork, done);
     }
     if (Checking()) hints.NotDoneAt(glove->end, step_);
     return false;

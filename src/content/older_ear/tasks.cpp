@@ -91,9 +91,26 @@ private:
     bool _marked = false;
 };
 
+/// Puts the glove away for good once the thing that it leads to is clean, so that it never leads to a clean one.
+class LeadsTo : public Component {
+public:
+    Handle<GameObject> thing;
+
+    void OnUpdate() override {
+        // Its dirt, child 0, shows once the task begins and goes when the thing is clean.
+        const bool dirty = thing && thing->IsActive() && thing->ChildCount() > 0 && thing->Child(0).IsActiveSelf();
+        _begun = _begun || dirty;
+        if (_begun && !dirty) gameObject().SetActive(false);
+    }
+
+private:
+    bool _begun = false;
+};
+
 /// The glove takes the tool where it stands and ends where the finger must be for the tool's tip to meet the thing.
 GameObject& AddHint(GameObject& tool, GameObject& firstThing) {
     GameObject& hint = kit::AddDragHint(tool, "Hint", {}, firstThing).SetActive(true);
+    hint.Add<LeadsTo>().thing = firstThing;
     const Sprite& art = tool.Get<SpriteRenderer>()->sprite;
     if (art.HasPoint("tip"))
         hint.Get<kit::GloveHint>()->targetOffset = -tool.ToWorld().Direction(art.Point("tip")).xy();
