@@ -84,6 +84,8 @@ public:
         if (Left() || !Live(target)) return;
         if (look) Look(step);
         player_.Fidget();
+        // A swipe of the fidgeting hand may have done the step already: straying then could take the next target.
+        if (Left() || !Live(tool) || !Live(target)) return player_.Release();
         const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
         if (player_.Sometimes(0.2f)) Stray(tool, target);
         if (!Live(tool) || !Live(target)) return player_.Release();
