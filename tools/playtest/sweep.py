@@ -111,6 +111,8 @@ def check(run, rewards):
     if line["errors"] > (0 if line["finished"] else 1):
         first = next((text for text in run["stderr"].splitlines() if "error" in text.lower()), "")
         failures.append(("error", f"{line['errors']} errors, first: {first.strip()[:300]}"))
+    if run["home"]:
+        shown["home"] = line["home"]
     if not line["finished"]:
         return failures, shown
     # A stall or an error makes the playtest exit with 1; any other exit is a failure of its own.
@@ -126,7 +128,7 @@ def check(run, rewards):
     if run["home"]:
         ended = line["ended_at"]
         due = ended is None or line["home_due"] < ended
-        shown["home_due"], shown["home"] = due, line["home"]
+        shown["home_due"] = due
         if due and not line["home"]:
             failures.append(("home-not-pressed", f"Home due at {line['home_due']} s, the level ended at {ended} s"))
         if line["home"]:
