@@ -51,6 +51,8 @@ struct Leaving {
     double due = 0;
     std::optional<double> endedAt;
     bool pressed = false;
+    /// The coins in the wallet once Home has brought the player back to the map, before the level is played again.
+    int coinsAtHome = 0;
 };
 
 /// Whether the end of a level has shown: its camera button, its finish panel, the coins flying, or the spa's loading
@@ -80,6 +82,7 @@ void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
         leaving.pressed = true;
         player.Step("going home");
         GoHome(player);
+        leaving.coinsAtHome = Store::GetInt("Coins");
         return;
     }
     // Home is reached in a moment, and it may be covered for one, as by the flash: an end that came within that moment
@@ -125,6 +128,7 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
     if (leaving) {
         line["home_due"] = std::round(leaving->due * 10) / 10;
         line["ended_at"] = leaving->endedAt ? nlohmann::json(std::round(*leaving->endedAt * 10) / 10) : nullptr;
+        if (leaving->pressed) line["coins_at_home"] = leaving->coinsAtHome;
     }
     line["events"] = std::exchange(player.events, {});
     if (player.options.checkHints) {

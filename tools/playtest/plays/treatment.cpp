@@ -84,6 +84,8 @@ public:
         if (Left() || !Live(target)) return;
         if (look) Look(step);
         player_.Fidget();
+        // A swipe of the fidgeting hand may have done the step already: straying then could take the next target.
+        if (Left() || !Live(tool) || !Live(target)) return player_.Release();
         const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
         if (player_.Sometimes(0.2f)) {
             const Player::Aside aside(player_);
@@ -100,6 +102,13 @@ public:
     }
     void Bring(std::string step, std::string_view tool, std::string_view target, float rub = 0) {
         Bring(std::move(step), (*this)[tool], (*this)[target], rub);
+    }
+
+    /// Brings what the tool holds to the tray, unless it lies there already: one swipe of the tool may have taken the
+    /// thing and let it fall on the tray too.
+    void Drop(std::string step, std::string_view tool, Thing item, std::string_view tray) {
+        if (item && item->Parent() == (*this)[tray]) return;
+        Bring(std::move(step), (*this)[tool], (*this)[tray]);
     }
 
     /// Wipes the targets away, in any order, until none is left: one wipe may take several that lie together.
@@ -175,8 +184,10 @@ private:
         }
         if (others.empty() || !player_.TryPress(HandleOf(tool), 3)) return;
         const Thing other = player_.InAnyOrder(others).front();
+        // A stray that happens on the target has done the step, and is not carried on to the next one.
         player_.Steer(
-            TipOf(tool), PlaceOf(other), [&] { return Left() || !Live(tool); }, 0, player_.Between(0.3f, 1.5f));
+            TipOf(tool), PlaceOf(other), [&] { return Left() || !Live(tool) || !Live(target); }, 0,
+            player_.Between(0.3f, 1.5f));
     }
 
     Player& player_;
@@ -211,11 +222,13 @@ Ending PlayEar(Player& player) {
     ear.Bring("second cap", "Tweezer", "Ear Ring Cap 2");
     for (int cap = 1; cap <= 2; ++cap) {
         ear.Bring(fmt::format("cap {} off", cap), "Tweezer", fmt::format("Ear Ring Cap {}", cap));
-        ear.Bring(fmt::format("cap {} on the tray", cap), "Tweezer", "Tray Collider");
+        ear.Drop(fmt::format("cap {} on the tray", cap), "Tweezer",
+                 FindObject(fmt::format("Tweezer Ear Ring Cap {}", cap)), "Tray Collider");
     }
     for (int earring = 1; earring <= 4; ++earring) {
         ear.Bring(fmt::format("earring {}", earring), "Tweezer", fmt::format("Earring {}", earring));
-        ear.Bring(fmt::format("earring {} on the tray", earring), "Tweezer", "Tray Collider");
+        ear.Drop(fmt::format("earring {} on the tray", earring), "Tweezer",
+                 FindObject(fmt::format("Earring {}", earring)), "Tray Collider");
     }
     ear.Next("first checkpoint");
 
