@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
+#include "engine/render/scene_painter.h"
 
 namespace playtest {
 
@@ -132,6 +133,9 @@ private:
     void Feed(Pointer::Change change, Vec2 point, int finger = 0);
     /// One frame's worth of the way.
     void MoveTowards(Vec2 point, float speed);
+    /// Sees each picture on the screen once, as the game would draw it: one that cannot be read is a logged error,
+    /// as it is in the game's window.
+    void LookAtPictures();
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<Game> game_;
@@ -142,6 +146,9 @@ private:
     Vec2 finger_;
     bool down_ = false;
     Handle<GameObject> inHand_;
+    std::unique_ptr<ScenePainter> eyes_;
+    int framesUnseen_ = 0;
+    std::map<const Texture*, std::weak_ptr<const Texture>> seen_;
 };
 
 /// Where an object stands in the world, or a point of its own space does; where it last stood, once it is gone.

@@ -41,7 +41,11 @@ float WavSeconds(const std::filesystem::path& file) {
         read(tag, at);
         read(length, at + 4);
         const std::string_view name(tag.data(), 4);
-        if (at + 8 + length > size) throw std::runtime_error(fmt::format("its {} chunk runs past its end", name));
+        if (at + 8 + length > size) {
+            // A damaged file's bytes are not for the log.
+            const bool spelt = std::ranges::all_of(name, [](char letter) { return letter >= ' ' && letter <= '~'; });
+            throw std::runtime_error(fmt::format("its {} chunk runs past its end", spelt ? name : "next"));
+        }
         if (name == "fmt ") {
             if (length < sizeof(Format)) throw std::runtime_error("its format chunk is too short");
             read(format.emplace(), at + 8);

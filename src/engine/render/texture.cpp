@@ -148,6 +148,10 @@ void Texture::SetPixel(int x, int y, Color color) {
     if (Contains(x, y)) Texels()[y * width_ + x] = Texel::From(color);
 }
 
+void Texture::Verify() const {
+    if (texels_.empty() && !file_.empty()) ReadFile();
+}
+
 std::span<const Texel> Texture::Texels() const {
     if (texels_.empty()) texels_ = ReadFile();
     return texels_;

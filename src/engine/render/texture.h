@@ -69,6 +69,9 @@ public:
     Color GetPixel(int x, int y) const;
     /// Outside the texture, nothing.
     void SetPixel(int x, int y, Color color);
+    /// Reads the file, unless its texels are in memory, and keeps nothing of it: a file that cannot be read is logged
+    /// as an error, as it is when its texels are first needed.
+    void Verify() const;
     std::span<const Texel> Texels() const;
     std::span<Texel> Texels();
     /// Shows what has been written since the last call.
