@@ -87,7 +87,7 @@ void Player::Frame() {
     const double seconds = 1.0 / options.fps;
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
     // A tenth of a second is about as long as a glance takes.
-    if (++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
+    if (options.lookAtPictures && ++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
     if (interruption && interruption()) {
         interruption = nullptr;
         throw Interrupted();

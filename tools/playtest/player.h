@@ -31,6 +31,8 @@ struct Options {
     std::filesystem::path dataDir = {};
     std::filesystem::path shots = {};
     std::filesystem::path record = {};
+    /// Whether the player reads each picture that comes on the screen. Where every frame is drawn, the drawing does.
+    bool lookAtPictures = true;
 };
 
 using Condition = std::function<bool()>;
