@@ -36,6 +36,7 @@ const nlohmann::json* Find(const nlohmann::json& values, std::string_view key) {
     return node;
 }
 
+/// The paths of the values that are not objects, or are empty ones.
 void CollectKeys(const nlohmann::json& values, const std::string& path, std::vector<std::string>& keys) {
     if (!values.is_object() || values.empty()) return keys.push_back(path);
     for (const auto& [name, value] : values.items()) CollectKeys(value, path.empty() ? name : path + "/" + name, keys);
@@ -67,10 +68,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
                    error.what());
         return settings;
     }
-    std::vector<std::string> lacking;
-    for (const std::string& key : BuiltInKeys()) {
-        if (!Find(*settings._values, key)) lacking.push_back(key);
-    }
+    std::vector<std::string> keys, lacking;
+    CollectKeys(BuiltIn(), "", keys);
+    std::ranges::copy_if(keys, std::back_inserter(lacking),
+                         [&settings](const std::string& key) { return !Find(*settings._values, key); });
     if (!lacking.empty()) {
         Log::Warning("The settings in {} lack {}, for which the built-in values are used", file.string(),
                      fmt::join(lacking, ", "));
@@ -79,12 +80,6 @@ Settings Settings::Load(const std::filesystem::path& file) {
 }
 
 Settings::Settings(std::string_view json) : _values(std::make_shared<nlohmann::json>(ParseJsonObject(json))) {}
-
-std::vector<std::string> Settings::BuiltInKeys() {
-    std::vector<std::string> keys;
-    CollectKeys(BuiltIn(), "", keys);
-    return keys;
-}
 
 template <class T, class Convert>
 void Settings::Take(std::string_view key, T& value, const Convert& convert, std::string_view wanted) const {

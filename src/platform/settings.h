@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,9 +37,6 @@ public:
     }
 
     std::string Text(std::string_view key) const;
-
-    /// The keys of the built-in settings, as paths.
-    static std::vector<std::string> BuiltInKeys();
 
 private:
     template <class T, class Convert>
