@@ -30,7 +30,9 @@ endforeach()
 # times, so these run alone: on a loaded machine the game falls behind them.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
-        ReplaysLevelOneToTheClaimAndKeepsTheCoins OpensTheMapOnBrokenSettings
+        ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt
+        RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
+        OpensTheMapOnBrokenSettings
         WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
         WithoutOpenGlEs3SaysSoAndFails)
     add_test(NAME window.${case}
@@ -38,4 +40,7 @@ foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds R
                      ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
     set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${test_environment}")
 endforeach()
+# Building without sudo, as a user who is not root, with packages missing.
+add_test(NAME tools.BuildWithoutSudoSaysWhatToInstall
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/tools/build_script_test.py ${CMAKE_SOURCE_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/playthrough/playthrough.cmake)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_platform.h"
 
 /// The whole game, from its start scene on: the engine, the desktop's services and all scenes.
@@ -16,8 +17,11 @@ public:
         /// Is given each link in place of the system's browser.
         std::function<void(const std::string& address)> browser = {};
         std::function<void(const std::string& name)> onAnalyticsEvent = {};
+        /// `dataFolder`, already held by the caller; otherwise the game holds it itself.
+        std::shared_ptr<const platform::DataFolder> heldDataFolder = {};
     };
 
+    /// Throws `platform::DataFolder::InUse` when another game plays on its data folder.
     explicit Game(const Options& options);
 
     Engine& GetEngine() { return engine_; }
@@ -25,6 +29,7 @@ public:
     void Step(double seconds);
 
 private:
+    std::shared_ptr<const platform::DataFolder> dataFolder_;
     std::unique_ptr<platform::Platform> platform_;
     Engine engine_;
 };

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
 
     try {
         if (options.dataFolder.empty()) options.dataFolder = UserDataFolder("pamper-parlour");
+        // Held before the window opens, so that a second copy on the same folder only says why it does not start.
+        options.heldDataFolder = std::make_shared<const platform::DataFolder>(options.dataFolder);
         Play(options);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

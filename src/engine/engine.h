@@ -19,5 +19,6 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/store.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"

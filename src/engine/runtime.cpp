@@ -43,7 +43,9 @@ Engine::Engine(EngineOptions given) : options(std::move(given)), random(options.
     ResetStatics();
     sprites = std::make_unique<SpriteLibrary>(options.assetFolder / "art");
     painter = std::make_unique<ScenePainter>(options.graphics);
-    store = std::make_unique<KeyValueStore>(options.storeFile);
+    store =
+        std::make_unique<KeyValueStore>(options.storeFile, options.storeIsReadOnly ? KeyValueStore::Access::ReadOnly
+                                                                                   : KeyValueStore::Access::ReadWrite);
     mixer = std::make_unique<Mixer>(options.assetFolder / "sound", options.audio);
     physics = std::make_unique<Physics>();
     pointer = std::make_unique<Pointer>();

@@ -36,6 +36,8 @@ struct EngineOptions {
     std::filesystem::path assetFolder = DefaultAssetFolder();
     /// Empty keeps the store in memory.
     std::filesystem::path storeFile = {};
+    /// Its folder cannot be written, and the caller has said so: the store is read, and changes stay in memory.
+    bool storeIsReadOnly = false;
     unsigned seed = 1;
     /// Both may be null, and must outlast the engine. Without graphics, photos come out blank.
     Graphics* graphics = nullptr;

@@ -39,7 +39,10 @@ void GameManager::StartingCheck(int setUp) {
         Show(earCategory.EarCategoryPanel);
         Show(picture);
     }
-    ScreenShotManagerNew::instance->TakeScreeShotBefore();
+    // The face comes from its nose treatment, which took the photo of how it was before any of it.
+    ScreenShotManagerNew& photos = *ScreenShotManagerNew::instance;
+    const bool carried = photos.TakeCarriedBefore();
+    if (setUp != kFace || !carried) photos.TakeScreeShotBefore();
 }
 
 void GameManager::OnUpdate() {

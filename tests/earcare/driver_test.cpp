@@ -45,6 +45,23 @@ TEST_F(Salon, EachModuleHandsBackOnceAndACheckpointAtTheEndLeadsToThePhoto) {
                              testing::EndsWith("Activity_2_Completed"), testing::EndsWith("L_1_Completed")));
 }
 
+TEST_F(Salon, UnderTheRemoteListALevelEndsWithEightyCoinsPendingWhateverWasPendingBefore) {
+    struct Case {
+        bool remote;
+        int pendingBefore, pendingAtTheEnd;
+    };
+    for (const Case& c : {Case{false, 0, 0}, {false, 30, 30}, {true, 0, 80}, {true, 30, 80}}) {
+        SCOPED_TRACE(testing::Message() << (c.remote ? "remote " : "simple ") << c.pendingBefore);
+        Flag("levelChangesCheck", c.remote);
+        CoinManager::CurrentCoins = c.pendingBefore;
+        Visit({"", EarTypes::GirlEar, {Tweezer(1)}});
+        PlayModules();
+        player.WaitFor("Camera Button");
+        EXPECT_EQ(CoinManager::CurrentCoins, c.pendingAtTheEnd);
+        EXPECT_EQ(TrelvicNew::UiManager::Instance->levelFinishCoinText->text, std::to_string(c.pendingAtTheEnd));
+    }
+}
+
 TEST_F(Salon, APimpleThatATugFindsNoRecordForIsLeftAlone) {
     // The tweezers move the pimples with their own numbers, and the third thing has no pimple.
     Visit({"", EarTypes::VampireEar, {Tweezer(3), PimplePinch(1)}});

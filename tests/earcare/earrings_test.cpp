@@ -1,4 +1,5 @@
 #include "earcare/decoration/ear_ring_controller.h"
+#include "earcare/decoration/ear_ring_data_controller.h"
 #include "earcare/salon.h"
 
 namespace {
@@ -25,13 +26,21 @@ TEST_F(Earrings, FourPortionsPayEightyOnceHoweverManyArePlaced) {
     Open(EarTypes::MermaidEar);
     const EarRingController& module = *EarRingController::Instance;
     const int paidAfter[] = {30, 50, 70, 80};
+    // The first three designs are free, and then they cost coins and an ad by turns.
+    for (int design = 0; design < 6; ++design) EXPECT_EQ(LockOf(design)->IsActive(), design == 3 || design == 5);
     for (int portion = 0; portion < kEarRingPortions; ++portion) {
+        SCOPED_TRACE(portion);
         const Handle<GameObject> onwards =
             (portion + 1 < kEarRingPortions ? module.nextButtonForSelection : module.nextButton)->gameObject();
-        for (int placed = 0; !onwards->IsActive(); ++placed) {
+        // A portion is done when each of its spots has been given a design once.
+        const auto spots = std::ssize(EarRingDataController::Instance->earRingParent.at(portion).earRings);
+        int placed = 0;
+        for (; !onwards->IsActive(); ++placed) {
             ASSERT_LT(placed, 10);
+            EXPECT_EQ(CoinManager::CurrentCoins, portion == 0 ? 0 : paidAfter[portion - 1]);
             player.Tap(Design(placed % 3));
         }
+        EXPECT_EQ(placed, spots);
         // Round the spots again: the portion has been paid for.
         player.Tap(Design(1));
         player.Tap(Design(2));
@@ -42,6 +51,10 @@ TEST_F(Earrings, FourPortionsPayEightyOnceHoweverManyArePlaced) {
         }
         player.Tap(onwards);
     }
+    // The module hands back 1.1 s after its Next.
+    const double next = Time::Now();
+    player.WaitUntil("the hand-back", [this] { return TimesSent("Activity_0_Completed") > 0; });
+    EXPECT_NEAR(Time::Now() - next, 1.1, 0.05);
     player.WaitFor("Camera Button");
     EXPECT_EQ(CoinManager::CurrentCoins, 80);
 }

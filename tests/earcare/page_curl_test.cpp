@@ -76,6 +76,10 @@ TEST_F(PageCurl, APaperLetGoAnywhereTurnsRightOverAndTwoAtMostCanTurn) {
         EXPECT_FALSE(curl.tweening);
         EXPECT_FALSE(curl.clippingPlane->IsActive());
         EXPECT_EQ(curl.CurrentPaper(), turned);
+        // It has gone all the way over: its corner lies by the far corner of the book.
+        const Vec2 corner = InBook(*curl.papers[turned - 1].back);
+        EXPECT_NEAR(corner.x, -196, 0.5f);
+        EXPECT_NEAR(corner.y, -98, 0.5f);
         // The turned paper shows its back, and the next one its front.
         EXPECT_EQ(Opacity(*curl.papers[turned - 1].back), 1);
         EXPECT_EQ(Opacity(*curl.papers[turned - 1].front), 0);

@@ -34,8 +34,10 @@ protected:
         visit_ = std::move(level);
         LevelData::CurrentLevelNumber = 0;
         Store::SetInt(LevelData::TrelvicLevelPrefName, 0);
+        // One visit may follow another, in a scene of the same name.
+        const int loads = Scenes::LoadCount();
         Scenes::Load(kVisit);
-        player.WaitForScene(kVisit);
+        player.WaitUntil("the visit", [loads] { return Scenes::LoadCount() > loads; });
     }
     void PlayModules() { playtest::PlayEarCareModules(player); }
     /// Plays the level until `condition` holds, and then no further.
@@ -49,8 +51,21 @@ protected:
         player.interruption = nullptr;
     }
     static int Counter() { return TrelvicNew::LevelManager::Instance->activityCounter; }
+    /// Looks at the scene after every frame from now on, as the player's eyes do.
+    void Watch(std::function<void()> look) {
+        watchers_.push_back(std::move(look));
+        player.frameRunner = [this](Game& game, double seconds) {
+            game.Step(seconds);
+            for (const auto& watcher : watchers_) watcher();
+        };
+    }
+    void StopWatching() {
+        player.frameRunner = nullptr;
+        watchers_.clear();
+    }
 
     static constexpr const char* kVisit = "Salon under test";
     platform::RemoteValues remote_;
     content::earcare::EarLevel visit_;
+    std::vector<std::function<void()>> watchers_;
 };

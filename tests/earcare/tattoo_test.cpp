@@ -1,4 +1,6 @@
+#include "earcare/decoration/color_selection.h"
 #include "earcare/decoration/tattoo_item_controller.h"
+#include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
 #include "playtest/plays/eardeco.h"
 
@@ -28,9 +30,17 @@ protected:
         player.Tap("Shape Next");
         for (const char* button : sizeButtons) player.Tap(button);
         player.Tap("Size Done");
-        player.Press(player.WaitFor("clockwise"));
-        player.Wait(0.4f);
-        player.Release();
+        // Each button turns the stencil two degrees a frame for as long as it is held, clockwise or back.
+        for (const auto& [button, degrees] : {std::pair{"clockwise", -2}, {"anticlockwise", 2}, {"clockwise", -2}}) {
+            const Handle<GameObject> turned = TattooItemController::Instance->WorkedArea().parent;
+            player.Press(player.WaitFor(button));
+            const float from = turned->LocalEuler().z;
+            const double pressed = Time::Now();
+            player.Wait(0.4f);
+            player.Release();
+            const double frames = (Time::Now() - pressed) * player.options.fps;
+            EXPECT_NEAR(std::remainder(turned->LocalEuler().z - from, 360.0f), degrees * frames, 2.5) << button;
+        }
         player.Tap("Turn Done");
     }
 
@@ -84,6 +94,121 @@ TEST_F(Tattoos, EachPaintLandsUnderTheFingerOnAResizedTurnedTattooOfEarAndNeck) 
         EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
         player.events.clear();
     }
+}
+
+TEST_F(Tattoos, TheEarStencilGoesDownInTenthsToSevenTenthsAndNoFurther) {
+    Visit({"", EarTypes::BoyEar, {Tattoo(TattooAreas::Both)}});
+    player.Wait(1);
+    PickTattooOption(player, "ear", 2);
+    player.Tap("Shape Next");
+    const Handle<GameObject> larger = player.WaitFor("Larger"), smaller = player.WaitFor("Smaller");
+    const GameObject& ear = *TattooItemController::Instance->earTattooParent;
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::CanPress(larger)) << "it starts at its largest";
+    struct Press {
+        Handle<GameObject> button;
+        float scale;
+        bool largerOpen, smallerOpen;
+    };
+    const Press presses[] = {{smaller, 0.9f, true, true},
+                             {smaller, 0.8f, true, true},
+                             {smaller, 0.7f, true, true},
+                             {smaller, 0.7f, true, false},
+                             {larger, 0.8f, true, true}};
+    for (const Press& press : presses) {
+        player.Tap(press.button);
+        EXPECT_NEAR(ear.LocalScale().x, press.scale, 0.002f);
+        EXPECT_EQ(Player::CanPress(larger), press.largerOpen);
+        EXPECT_EQ(Player::CanPress(smaller), press.smallerOpen);
+    }
+}
+
+TEST_F(Tattoos, TheDoneButtonComesTwoSecondsAfterTheFirstSprayHoweverShortItWas) {
+    Flag("tattooModuleCheck", false);
+    Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
+    player.Wait(1);
+    PickTattooOption(player, "ear", 0);
+    player.Tap("Shape Next");
+    PickTattooOption(player, "colours", 1);
+    player.Tap("Colour Next");
+    const Handle<GameObject> done = TattooController::Instance->nextButton->gameObject();
+    const TattooItemController::Area ear = TattooItemController::Instance->WorkedArea();
+    player.Wait(1.7f);
+
+    // A stroke that does not begin on the can sprays nothing, and starts no clock.
+    const Vec2 middle = ear.tattoo->gameObject().Position().xy();
+    const Vec2 half(ear.tattoo->sprite.Size().x * ear.tattoo->gameObject().WorldScale().x * 0.3f, 0);
+    player.PressAt(OnScreen(middle - half));
+    player.MoveTo(OnScreen(middle + half), 300);
+    player.Release();
+    EXPECT_FALSE(PaintedAt(*ear.tattoo, middle));
+    player.Wait(3);
+    EXPECT_FALSE(done->IsActive());
+
+    TakeSprayCan(player);
+    const double sprayed = Time::Now();
+    player.MoveTo(player.Finger() + Vec2(-60, -120), 600);
+    player.Release();
+    player.WaitUntil("the done button", [&] { return done->IsActive(); });
+    EXPECT_NEAR(Time::Now() - sprayed, 2, 0.05);
+    player.Tap(done);
+    // The stencil lifts, and the tattoo stays.
+    EXPECT_FALSE(ear.stencil->gameObject().IsActive());
+    EXPECT_TRUE(ear.tattoo->gameObject().IsActive());
+    PlayTattoo(player);
+    player.WaitFor("Camera Button");
+}
+
+TEST_F(Tattoos, UnderTheRemoteListTheFirstUseHintsShowUntilAnEarShapeAndAPlainColourHaveBeenChosen) {
+    Flag("tattooModuleCheck", false);
+    struct Case {
+        bool remote;
+        int seen;
+    };
+    for (const Case& c : {Case{true, 0}, {true, 1}, {false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.remote << c.seen);
+        const bool hints = c.remote && c.seen == 0;
+        Flag("levelChangesCheck", c.remote);
+        Store::SetInt("TattooIndication", c.seen);
+        Store::SetInt("ColoringIndication", c.seen);
+        Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
+        player.Wait(1);
+        const TattooController& module = *TattooController::Instance;
+        const ChoicePanel& shapes = *module.tattooSelection->Get<TattooSelection>();
+        EXPECT_EQ(shapes.selectionIndication->IsActive(), hints);
+        PickTattooOption(player, "ear", 0);
+        EXPECT_FALSE(shapes.selectionIndication->IsActive());
+        EXPECT_EQ(shapes.nextButtonIndication->IsActive(), hints);
+        EXPECT_EQ(Store::GetInt("TattooIndication"), c.remote ? 1 : c.seen);
+        player.Tap("Shape Next");
+
+        player.WaitFor("colours tab");
+        player.Wait(0.6f);
+        const ChoicePanel& paints = *module.colorPanel->Get<ColorSelection>();
+        EXPECT_EQ(paints.selectionIndication->IsActive(), hints);
+        // A glitter takes up neither the hint nor the stored flag; a plain colour takes both.
+        PickTattooOption(player, "glitters", 0);
+        EXPECT_EQ(Store::GetInt("ColoringIndication"), c.seen);
+        EXPECT_FALSE(paints.nextButtonIndication->IsActive());
+        PickTattooOption(player, "colours", 1);
+        EXPECT_EQ(paints.nextButtonIndication->IsActive(), hints);
+        EXPECT_EQ(Store::GetInt("ColoringIndication"), c.remote ? 1 : c.seen);
+    }
+}
+
+TEST(TattooStencil, IsCutWhereTheShapeIsAtLeastFourFifthsOpaque) {
+    const float shapeOpacity[] = {0, 0.3f, 0.79f, 0.8f, 1};
+    const TexturePtr sheet = Texture::Create(5, 1, Color(1, 1, 1, 1));
+    const TexturePtr shape = Texture::Create(5, 1, Color(0, 0, 0, 0));
+    for (int x = 0; x < 5; ++x) shape->SetPixel(x, 0, Color(0.2f, 0.4f, 0.6f, shapeOpacity[x]));
+    shape->Apply();
+    const Sprite stencil = TattooSelection::StencilShapeCutting(Sprite(sheet), Sprite(shape));
+    const float cut[] = {1, 1, 1, 0, 0};
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_NEAR(stencil.GetTexture()->GetPixel(x, 0).a, cut[x], 0.01) << shapeOpacity[x];
+        EXPECT_EQ(stencil.GetTexture()->GetPixel(x, 0).r, 1) << "the sheet keeps its colour";
+    }
+    EXPECT_EQ(sheet->GetPixel(3, 0).a, 1) << "the sheet itself is left whole";
 }
 
 TEST_F(Tattoos, WithoutTheSizeFlagTheShapeLeadsStraightToThePaints) {

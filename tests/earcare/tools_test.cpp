@@ -1,5 +1,7 @@
 #include "earcare/salon.h"
+#include "earcare/tools/cover.h"
 #include "earcare/tools/grab.h"
+#include "earcare/tools/healing.h"
 #include "earcare/tools/waxing.h"
 
 namespace {
@@ -31,6 +33,56 @@ TEST_F(Salon, AHeldTweezerTakesTheNextThingOnlyOnceItHasBeenLetGoAndTakenAgain) 
     player.Use(tweezer.gameObject(), tip, ColliderOf(things[1].earRingLayer), [&] { return taken() == 2; });
     player.Release();
     player.WaitFor("Camera Button");
+}
+
+TEST_F(Salon, ATakenToolKeepsItsGripAndGoesBackToRestWhenLetGoAwayFromAnyTarget) {
+    Visit({"", EarTypes::GirlEar, {Tweezer(1)}});
+    auto& tweezer = *FindComponent<TrelvicNew::TweezerController>();
+    player.WaitUntil("the tweezer to be ready", [&tweezer] { return tweezer.isDragEnable; });
+    const Vec3 rest = tweezer.gameObject().LocalPosition();
+    const Vec2 target = ColliderOf(TrelvicNew::TweezerData::Instance->earRingData[0].earRingLayer)();
+    const auto finger = [this] { return Camera::Main()->ScreenToWorld(player.Finger()); };
+
+    player.Press(tweezer.gameObject());
+    const Vec2 grip = tweezer.gameObject().Position().xy() - finger();
+    // Away from the earring: the tool follows the finger where it was taken, and lies at depth 0.
+    const Vec2 fromTarget = tweezer.gameObject().Position().xy() - target;
+    const Vec2 away = fromTarget * (3 / fromTarget.Length());
+    player.MoveTo(OnScreen(tweezer.gameObject().Position().xy() + away - grip), 400);
+    EXPECT_LT(Distance(tweezer.gameObject().Position().xy() - finger(), grip), 0.05f);
+    EXPECT_EQ(tweezer.gameObject().Position().z, 0);
+    player.Release();
+    EXPECT_LT(Distance(tweezer.gameObject().LocalPosition(), rest), 0.001f);
+    EXPECT_EQ(tweezer.counterForTweezerActivity, 0);
+}
+
+TEST_F(Salon, AHeldGlueTubeGoesOnToTheNextCrackWithoutBeingLetGo) {
+    Visit({"", EarTypes::CoalMiningEar, {GlueTube(2)}});
+    player.WaitUntil("the tube", [] {
+        const auto tube = FindComponent<TrelvicNew::TubeController>();
+        return tube && tube->isDragEnable;
+    });
+    auto& tube = *FindComponent<TrelvicNew::TubeController>();
+    const Place tip = PlaceOf(tube.gameObject().Find("Tip"));
+    const std::string tag = tube.gameObject().Find("Tip")->Get<TrelvicNew::ToolContact>()->toolTag;
+    std::vector<Handle<GameObject>> cracks;
+    for (const Handle<Collider>& collider : FindComponents<Collider>()) {
+        if (collider->gameObject().tag == tag) cracks.push_back(collider->gameObject());
+    }
+    ASSERT_EQ(cracks.size(), 2u);
+    const auto glued = [&tube] { return tube.counterForWormsActivity; };
+
+    player.Use(tube.gameObject(), tip, PlaceOf(cracks[0]), [&] { return glued() == 1; });
+    ASSERT_TRUE(player.IsDown());
+    // Still in hand, the tube is taken to the crack that is left, and glues it too.
+    const auto left = std::ranges::find_if(
+        cracks, [](const Handle<GameObject>& crack) { return static_cast<bool>(crack->Get<Collider>()); });
+    ASSERT_NE(left, cracks.end());
+    const Handle<GameObject> crack = *left;
+    EXPECT_TRUE(player.Steer(tip, PlaceOf(crack), [&] { return !crack->Get<Collider>(); }));
+    player.Release();
+    player.WaitFor("Camera Button");
+    EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
 }
 
 TEST_F(Salon, ADrawnToolIsDoneWhenAllButAFewOfItsMarkersAreUsed) {
@@ -69,6 +121,21 @@ TEST_F(Salon, ADrawnToolIsDoneWhenAllButAFewOfItsMarkersAreUsed) {
         EXPECT_EQ(used(), markers->ChildCount() - c.spare);
         PlayModules();
     }
+}
+
+TEST_F(Salon, TheSoapLeavesItsLatherWholeAndTheShowerWashesLatherAndGrimeAway) {
+    Visit({"", EarTypes::BoyEar, {Soap(), Shower()}});
+    const Handle<GameObject> shower =
+        PlayEarCareModulesUntil(player, [](const GameObject& module) { return module.name == Shower().name; });
+    ASSERT_TRUE(shower);
+    const SpriteRenderer& lather = *TrelvicNew::SoapData::Instance->soapLayer;
+    EXPECT_TRUE(lather.gameObject().IsActive());
+    EXPECT_EQ(lather.maskInteraction, MaskInteraction::None);
+    const TrelvicNew::ShowerData& washed = *TrelvicNew::ShowerData::Instance;
+    PlayEarCareModule(player, *shower);
+    player.WaitFor("Camera Button");
+    EXPECT_FALSE(washed.soapLayer->gameObject().IsActive());
+    EXPECT_FALSE(washed.dirtLayer->gameObject().IsActive());
 }
 
 }  // namespace

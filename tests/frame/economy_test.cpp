@@ -14,8 +14,13 @@ std::string HoursAgo(int hours) {
 TEST_F(Economy, TheDailyRewardPaysOnceHoweverOftenClaimIsPressed) {
     player.WaitUntil("the map", IsOnMap);
     player.Tap("Claim Daily Reward");
+    const double claimed = Time::Now();
     player.TapAt(player.Finger());
-    EXPECT_EQ(CoinManager::GetCoins(), 0);
+    // Kept at the tap; they fly to the counter half a second later.
+    EXPECT_EQ(CoinManager::GetCoins(), 100);
+    EXPECT_EQ(MapCoins(), "0");
+    player.WaitUntil("the reward's flight", [] { return MapCoins() != "0"; });
+    EXPECT_NEAR(Time::Now() - claimed, 0.5, 0.05);
     player.Wait(3);
     EXPECT_EQ(CoinManager::GetCoins(), 100);
     EXPECT_EQ(MapCoins(), "100");
@@ -24,6 +29,33 @@ TEST_F(Economy, TheDailyRewardPaysOnceHoweverOftenClaimIsPressed) {
     player.WaitUntil("the map", IsOnMap);
     EXPECT_FALSE(Shows("Daily Reward Popup"));
     EXPECT_EQ(MapCoins(), "100");
+}
+
+TEST_F(Economy, AClaimIsKeptWhenTheGameEndsRightAfterTheTap) {
+    struct Case {
+        int storedDay;
+        int hoursAgo;
+        int coins;
+        /// Whether the next start offers day 1 at once, as after day 7.
+        bool offersAgain;
+    };
+    for (const Case& c : {Case{0, 0, 100, false}, Case{6, 146, 700, true}}) {
+        SCOPED_TRACE(fmt::format("day {}", c.storedDay + 1));
+        BootToMap(player);
+        Store::SetInt("Coins", 0);
+        Store::SetInt("DailyRewardDay", c.storedDay);
+        Store::SetString("LastRewardClaim", HoursAgo(c.hoursAgo));
+        ReloadMap();
+        player.Tap("Claim Daily Reward");
+        // Killed in the frame after the tap, before the coins are shown flying.
+        player.Restart();
+        player.WaitUntil("the map", IsOnMap);
+        player.Wait(0.5f);
+        EXPECT_EQ(CoinManager::GetCoins(), c.coins);
+        EXPECT_EQ(Shows("Daily Reward Popup"), c.offersAgain);
+        EXPECT_EQ(Store::GetInt("DailyRewardDay"), 1);
+        player.Restart();
+    }
 }
 
 TEST_F(Economy, TheDailyRewardKeepsItsSchedule) {

@@ -43,6 +43,10 @@ TEST_F(LevelEnd, TheClaimPaysOnceAndTheLastLevelLeadsToTheFirst) {
     TapTwice("Claim Button");
     EXPECT_EQ(screen->coinText->text, "80");
     const double claimed = Time::Now();
+    player.Wait(1.5f);
+    EXPECT_TRUE(Shows("Finish Panel")) << "the coins fly over an empty scene";
+    player.Wait(1);
+    EXPECT_FALSE(Shows("Finish Panel")) << "the loading screen comes alone";
     player.WaitForScene("TrelvicNew");
     EXPECT_NEAR(Time::Now() - claimed, 5, 0.2);
     EXPECT_EQ(CoinManager::GetCoins(), 80);
@@ -52,12 +56,31 @@ TEST_F(LevelEnd, TheClaimPaysOnceAndTheLastLevelLeadsToTheFirst) {
     EXPECT_EQ(Store::GetInt("GameLevels"), 25);
 }
 
+TEST_F(LevelEnd, OnlyTheNewestOpenSlotOpensOneMoreWhenItIsFinished) {
+    struct Case {
+        int slot, open, openAfter;
+        const char* next;
+    };
+    const Case cases[] = {{3, 24, 24, "NoseCategory"}, {5, 5, 6, "TrelvicNew"}, {0, 5, 5, "TrelvicNew"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        Enter(c.slot);
+        Store::SetInt(LevelData::LevelPrefName, c.open);
+        TapTwice("Camera Button");
+        TapTwice("Claim Button");
+        player.WaitForScene(c.next);
+        EXPECT_EQ(LevelData::CurrentLevelNumber, c.slot + 1);
+        EXPECT_EQ(Store::GetInt(LevelData::LevelPrefName), c.openAfter);
+    }
+}
+
 TEST_F(LevelEnd, ClaimTwicePaysDoubleAfterAnAdAndTheRemoteFlagLeadsToTheMap) {
     Enter(3);
     RemoteConfig::Instance->rootObject = Root{.nextLevelLoading = true};
     for (const char* button : {"Camera Button", "Claim 2x Button", "Prompt No", "Claim 2x Button"}) player.Tap(button);
     EXPECT_EQ(CoinManager::GetCoins(), 0);
     WatchAd(player);
+    EXPECT_TRUE(Shows("Finish Panel")) << "the coins fly over an empty scene";
     player.WaitUntil("the map", IsOnMap);
     EXPECT_EQ(MapCoins(), "160");
     EXPECT_EQ(TimesSent("L_4_Claim_Pressed"), 0);

@@ -18,10 +18,14 @@ std::string Destination() {
 }
 
 TEST_F(Menus, BootsThroughTheSplashToAMapWithEverythingOpen) {
+    const double started = Time::Now();
     player.WaitForScene(SceneNames::kSplash);
     const double shown = Time::Now();
+    // The settings' switch time leads from the start to the splash, which then waits 3 s.
+    EXPECT_NEAR(shown - started, 1, 0.1);
+    player.WaitUntil("the map", IsOnMap);
+    EXPECT_NEAR(Time::Now() - shown, 3, 0.1);
     BootToMap(player);
-    EXPECT_GE(Time::Now() - shown, 3);
     EXPECT_TRUE(Engine::Current().keepScreenAwake);
     EXPECT_EQ(Store::GetInt("GameLevels"), 24);
     EXPECT_EQ(MapCoins(), "0");
@@ -134,6 +138,59 @@ TEST_F(Menus, BackOffersToQuit) {
     player.PressKey(Key::Back);
     player.Tap("Exit Yes");
     EXPECT_TRUE(Engine::Current().quitRequested);
+}
+
+TEST_F(Menus, BackClosesThePopupInFrontAndOffersToQuitOnlyWhenNoneIsLeft) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> taps;
+        /// Front first.
+        std::vector<const char*> popups;
+    };
+    const std::vector<Case> cases{
+        {"the daily reward", {}, {"Daily Reward Popup"}},
+        {"the settings", {"Settings Button"}, {"Settings Popup"}},
+        {"the coin shop in the shop", {"Shop Button", "Gel1", "Buy Button"}, {"Coin Shop Popup", "boutique"}},
+        {"the coin shop over the map", {"Plus Button"}, {"Coin Shop Popup"}},
+        {"the settings over the shop", {"Shop Button", "Shop Settings Button"}, {"Settings Popup", "boutique"}},
+        {"the rewarded prompt", {"Up Lips"}, {"Prompt Popup"}},
+        {"the stand-in ad over its prompt", {"Up Lips", "Prompt Yes"}, {"Ad card", "Prompt Popup"}},
+    };
+    player.WaitUntil("the map", IsOnMap);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* button : c.taps) {
+            // The lips are on a later page of the category menu.
+            if (std::string_view(button) == "Up Lips") ScrollTo(player, player.WaitFor(button));
+            player.Tap(button);
+        }
+        for (std::size_t shown = 0; shown < c.popups.size(); ++shown) {
+            ASSERT_TRUE(Shows(c.popups[shown])) << c.popups[shown];
+            player.PressKey(Key::Back);
+            player.Wait(0.6f);
+            EXPECT_FALSE(Shows(c.popups[shown])) << c.popups[shown];
+            for (std::size_t behind = shown + 1; behind < c.popups.size(); ++behind) {
+                EXPECT_TRUE(Shows(c.popups[behind])) << c.popups[behind];
+            }
+            EXPECT_FALSE(Shows("Exit Panel")) << "the quit prompt came up behind " << c.popups[shown];
+        }
+        player.PressKey(Key::Back);
+        player.Wait(0.3f);
+        EXPECT_TRUE(Player::CanPress(FindObject("Exit Yes"))) << "no quit prompt in front";
+        player.PressKey(Key::Back);
+        player.Wait(0.3f);
+        EXPECT_FALSE(Shows("Exit Panel"));
+    }
+    EXPECT_FALSE(Engine::Current().quitRequested);
+    EXPECT_EQ(Store::GetInt("Up_Lips_Selection"), 0) << "an ad closed by Back pays nothing";
+
+    // In a level, where Back offers nothing, it still closes the settings.
+    OpenLevel(player, 1);
+    player.Tap("Settings Button");
+    player.PressKey(Key::Back);
+    player.Wait(0.6f);
+    EXPECT_FALSE(Shows("Settings Popup"));
+    EXPECT_EQ(Scenes::Current(), "TrelvicNew");
 }
 
 TEST_F(Menus, TheSwitchesSilenceMusicAndEveryEffectUntilTheNextLaunch) {

@@ -35,6 +35,13 @@ TEST_F(SceneParts, DirtFadesOnSeventyOneContactsAndGoesOnTheNext) {
     GameObject &dirt = CreateObject("Dirt"), &tool = CreateObject("Tool");
     const auto& renderer = dirt.Add<SpriteRenderer>();
     auto& fading = dirt.Add<BaseFading>();
+    // Dirt that has not moved is not being wiped, however long a tool rests on it.
+    dirt.hasChanged = false;
+    for (int contact = 0; contact < 100; ++contact) fading.ITriggerStay(dirt, tool);
+    Advance(0.2);
+    EXPECT_EQ(renderer.color.a, 1);
+    EXPECT_FALSE(dirt.IsDoomed());
+    dirt.SetLocalPosition({0.1f, 0, 0});
     for (int contact = 0; contact < 71; ++contact) fading.ITriggerStay(dirt, tool);
     Advance(0.2);
     EXPECT_NEAR(renderer.color.a, 0.29, 0.001);

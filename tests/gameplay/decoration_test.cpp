@@ -1,3 +1,4 @@
+#include "engine/render/scene_painter.h"
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
 #include "gameplay/drag_drop_2d.h"
@@ -203,6 +204,46 @@ TEST_F(Decoration, AnItemButtonNamedWithNoNumberDoesNothing) {
 
 // From the scene's start to the map: the leg reports its start and each of its six steps, the face only its end, the
 // ear only its claim; each then opens the map on its own page.
+TEST_F(Decoration, TheFaceShowsTheBeforePhotoTakenAsItsNoseTreatmentBeganAndNoOther) {
+    BootToMap(player);
+    OpenLevel(player, 5);
+    const TexturePtr untreated = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    ASSERT_TRUE(untreated);
+    PlayScene(player);
+    ASSERT_EQ(Scenes::Current(), SceneNames::kDecoration);
+    PierceHoles(player);
+    for (int pin = 0; pin < 3; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+    PlaceJewel(player, Jewel::Bindi, 0);
+    player.Tap("Camera Button");
+    player.WaitFor("Finish Panel");
+    EXPECT_EQ(ScreenShotManagerNew::instance->finishPanelImageBefore->sprite.GetTexture(), untreated);
+    GoHome(player);
+
+    // A nose treatment left half way hands on nothing, and the face opened straight takes its own.
+    OpenLevel(player, 5);
+    const TexturePtr abandoned = ScreenShotManagerNew::instance->screenShotTextureBefore;
+    GoHome(player);
+    Open(kFace);
+    EXPECT_TRUE(ScreenShotManagerNew::instance->screenShotTextureBefore);
+    EXPECT_NE(ScreenShotManagerNew::instance->screenShotTextureBefore, abandoned);
+}
+
+TEST_F(Decoration, TheLegsPhotosAreFilledToTheirEdgesAndItsWaxGoesOnOverTheMud) {
+    BootToMap(player);
+    Open(kLeg);
+    const LegCleaningManager& leg = *LegCleaningManager::instance;
+    EXPECT_TRUE(IsDrawnOver(*leg.hairLayerImage, *leg.mudLayer));
+
+    // A print shows the whole width of a photo and the middle of its height, which is as tall as 300 of 236 across.
+    const Texture& photo = *ScreenShotManagerNew::instance->screenShotTextureBefore;
+    const int shown = photo.Width() * 300 / 236, top = (photo.Height() - shown) / 2;
+    int bare = 0;
+    for (int y = top; y < top + shown; y += 4) {
+        for (int x = 0; x < photo.Width(); x += 4) bare += photo.GetPixel(x, y).a < 0.99f;
+    }
+    EXPECT_EQ(bare, 0) << "texels of the print with nothing of the scene on them";
+}
+
 TEST_F(Decoration, EachSetUpReportsItsOwnStepsAndOpensTheMapOnItsPage) {
     struct Case {
         gameplay::SetUp setUp;
@@ -304,6 +345,344 @@ TEST_F(Decoration, TheCleanLegTakesEveryAnkletAndEveryTattoo) {
     Open(kLeg);
     CleanLeg(player);
     for (int item = 1; item < std::ssize(Table().payalsLegImages); ++item) anklet(item);
+}
+
+// A cleaning step of the leg ends with the last of its targets and not before: the third pimple, the twelfth drop, and
+// every checkpoint of a masking tool but two.
+TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
+    using Treat = std::function<void(Handle<GameObject> tool, Handle<GameObject> target)>;
+    struct Case {
+        const char* what;
+        int step;
+        std::function<Handle<GameObject>()> tool;
+        std::function<std::vector<Obj>()> targets;
+        int spare;
+        Treat treat;
+        std::function<bool()> over;
+    };
+    const auto leg = []() -> LegCleaningManager& { return *LegCleaningManager::instance; };
+    const auto armed = [](const Handle<GameObject>& target) { return target->Get<Collider>()->IsEnabled(); };
+    const auto nextOpen = [&](int step) {
+        return [&, step] { return leg().legUiButtons.at(step + 1)->Get<Button>()->interactable; };
+    };
+    const auto masking = [&](Handle<GameObject> LegCleaningManager::*group) {
+        return [&, group]() -> Handle<GameObject> { return (leg().*group)->Child(0); };
+    };
+    const auto checkpoints = [&](Handle<GameObject> LegCleaningManager::*group) {
+        return [&, group] {
+            std::vector<Obj> points;
+            for (GameObject* point : (leg().*group)->Find("Checkpoints")->Children()) points.emplace_back(point);
+            return points;
+        };
+    };
+    const auto rubOver = [&](std::function<bool()> over) -> Treat {
+        return [&, over](Handle<GameObject> tool, Handle<GameObject> point) {
+            player.Use(tool, PlaceOf(tool->Child(2)), PlaceOf(point), [&] { return over() || !armed(point); });
+        };
+    };
+    const auto handOver = [&] { return leg().loadingScreen->IsActive() || leg().LegNextCategoryParent->IsActive(); };
+    const Treat pierce = [&](Handle<GameObject> pen, Handle<GameObject> pimple) {
+        player.WaitUntil("the pen", [&] { return pen->IsActive() && !Tween::IsTweening(pen) && !Drag::machineCheck; });
+        player.Wait(0.4f);
+        player.Use(pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; });
+        player.Release();
+        player.WaitUntil("the pen to come back", [] { return !Drag::machineCheck; });
+    };
+    const Treat pour = [&](Handle<GameObject> bottle, Handle<GameObject> drop) {
+        player.Use(bottle, PlaceOf(bottle), PlaceOf(drop), [&] { return !bottle->IsActive() || !armed(drop); });
+    };
+    const std::function<bool()> creamSpread = [&] { return armed(leg().hairLayerImage); };
+    const Case cases[] = {
+        {"hair cream", 0, masking(&LegCleaningManager::hairMachineParent),
+         checkpoints(&LegCleaningManager::hairMachineParent), 2, rubOver(creamSpread), creamSpread},
+        {"pimples", 1, [&] { return leg().pimpleMachine; },
+         [&] {
+             std::vector<Obj> pimples;
+             for (GameObject* spot : leg().pippleParent->Children()) pimples.emplace_back(&spot->Child(0));
+             return pimples;
+         },
+         0, pierce, nextOpen(1)},
+        {"shampoo", 2, [&] { return leg().ShampooGameObject; }, [&] { return leg().dropLenght; }, 0, pour, nextOpen(2)},
+        {"sponge", 3, masking(&LegCleaningManager::spongeMachineGameObject),
+         checkpoints(&LegCleaningManager::spongeMachineGameObject), 2, rubOver(nextOpen(3)), nextOpen(3)},
+        {"shower", 4, masking(&LegCleaningManager::showerMAchine), checkpoints(&LegCleaningManager::showerMAchine), 2,
+         rubOver(nextOpen(4)), nextOpen(4)},
+        {"towel", 5, masking(&LegCleaningManager::TowelMachine), checkpoints(&LegCleaningManager::TowelMachine), 2,
+         rubOver(handOver), handOver},
+    };
+    BootToMap(player);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(kLeg);
+        CleanLeg(player, c.step);
+        const Handle<GameObject> tool = c.tool();
+        player.WaitUntil("the tool", [&] { return tool->IsActive() && !Tween::IsTweening(tool); });
+        player.Wait(0.4f);
+        const std::vector<Obj> targets = c.targets();
+        const long needed = std::ssize(targets) - c.spare;
+        long done = 0;
+        while (!c.over()) {
+            const auto next = std::ranges::find_if(targets, armed);
+            if (next == targets.end()) break;
+            c.treat(tool, *next);
+            done = std::ranges::count_if(targets, [&](const Handle<GameObject>& target) { return !armed(target); });
+            if (c.over() != (done >= needed)) break;
+        }
+        player.Release();
+        EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << targets.size();
+        EXPECT_EQ(done, needed) << "targets done when the step ended";
+    }
+}
+
+// The Next of the paint comes 2.5 s after the first touch on the spray, and a held turn button turns the tattoo two
+// degrees a frame, one way or the other, until it is let go.
+TEST_F(Decoration, TheTattoosNextComesTwoAndAHalfSecondsAfterTheFirstSprayAndATurnTakesTwoDegreesAFrame) {
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    PaintNeckTattoo();
+    player.Tap("Spray Button");
+    const Handle<GameObject> can = player.WaitFor("Spray");
+    player.Wait(0.5f);
+    const Handle<GameObject> next = Ui().nextButtonForEarCategory;
+    EXPECT_FALSE(next->IsActive());
+    player.PressAt(OnScreen(ColliderOf(can)()));
+    int frames = 0;
+    while (!next->IsActive() && frames < 600) {
+        player.Frame();
+        ++frames;
+    }
+    player.Release();
+    EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 2.5f, 2.0f / player.options.fps);
+
+    player.Tap(next);
+    player.WaitUntil("the turn buttons", [] { return Shown("Clockwise"); });
+    player.Wait(0.4f);
+    const Handle<GameObject> tattoo = Ui().NeckTatoObject;
+    for (const auto& [button, degrees] : {std::pair{"Clockwise", -2.0f}, {"Anticlockwise", 2.0f}}) {
+        SCOPED_TRACE(button);
+        player.Press(FindObject(button));
+        const float before = tattoo->LocalEuler().z;
+        for (int frame = 0; frame < 30; ++frame) player.Frame();
+        EXPECT_NEAR(tattoo->LocalEuler().z - before, 30 * degrees, 0.01f);
+        player.Release();
+        const float released = tattoo->LocalEuler().z;
+        player.Wait(0.5f);
+        EXPECT_EQ(tattoo->LocalEuler().z, released);
+    }
+}
+
+// Each photo is counted in the store, and the count is kept when the game starts again.
+TEST_F(Decoration, EveryPhotoIsCountedInTheStoreAndTheCountIsKept) {
+    BootToMap(player);
+    Open(kFace);
+    PierceHoles(player);
+    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    for (int photo = 1; photo <= 3; ++photo) {
+        player.Tap("Photo Button");
+        player.WaitUntil("the photo", [&] { return panel->IsActive() && !Tween::IsTweening(panel); });
+        EXPECT_EQ(Store::GetInt("_screenShotPref"), photo);
+        player.Tap("Close Photo");
+        player.WaitUntil("the photo to go", [&] { return !panel->IsActive(); });
+    }
+    player.Restart();
+    EXPECT_EQ(Store::GetInt("_screenShotPref"), 3);
+}
+
+// After the towel the cleaning things go behind the loading screen, which stays three seconds and goes once the
+// leg's decoration is shown.
+TEST_F(Decoration, TheLegsHandOverStaysThreeSecondsBehindTheLoadingScreen) {
+    BootToMap(player);
+    Open(kLeg);
+    CleanLeg(player, 5);
+    LegCleaningManager& leg = *LegCleaningManager::instance;
+    int frames = 0;
+    bool decoratedBehindTheScreen = false;
+    player.interruption = [&] {
+        if (leg.loadingScreen->IsActive()) {
+            ++frames;
+            decoratedBehindTheScreen = decoratedBehindTheScreen || leg.LegNextCategoryParent->IsActive();
+        }
+        return false;
+    };
+    const Handle<GameObject> towel = leg.TowelMachine->Child(0);
+    const Handle<GameObject> points = leg.TowelMachine->Find("Checkpoints");
+    player.WaitUntil("the towel", [&] { return towel->IsActive() && !Tween::IsTweening(towel); });
+    player.Wait(0.4f);
+    for (GameObject* point : points->Children()) {
+        if (!leg.TowelMachine->IsActive()) break;
+        if (!point->Get<Collider>()->IsEnabled()) continue;
+        player.Use(towel, PlaceOf(towel->Child(2)), PlaceOf(*point),
+                   [&] { return !leg.TowelMachine->IsActive() || !point->Get<Collider>()->IsEnabled(); });
+    }
+    player.Release();
+    player.WaitUntil("the leg's decoration", [&] { return leg.LegNextCategoryParent->IsActive(); });
+    player.Wait(0.5f);
+    player.interruption = nullptr;
+    EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 3, 2.0f / player.options.fps);
+    EXPECT_FALSE(leg.loadingScreen->IsActive());
+    EXPECT_FALSE(decoratedBehindTheScreen) << "the decoration showed before the screen went";
+}
+
+// The ear's Next shows once its three tasks are done, and a new pick of any of them takes it away until that task is
+// done again.
+TEST_F(Decoration, TheEarsNextShowsOnlyWhileItsThreeTasksAreDone) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    };
+    const auto dragEarring = [&] {
+        const Handle<GameObject> prop = GameManager::instance->earCategory.EarPinDragButton;
+        Handle<GameObject> hole;
+        for (const Obj& target : GameManager::instance->earCategory.EarRingsColliders) {
+            if (!hole && target->IsActive() && target->Child(0).IsActive()) hole = target;
+        }
+        ASSERT_TRUE(hole);
+        player.WaitUntil("the earring", [&] { return prop->IsActive() && Player::CanPress(prop); });
+        player.Use(prop, PlaceOf(prop), PlaceOf(hole), [&] { return !prop->IsActive() || Tween::IsTweening(prop); });
+        player.Release();
+        player.WaitUntil("the earring to take its place", [&] { return !prop->IsActive(); });
+    };
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    const Step steps[] = {
+        {"an earring", [&] { PlaceJewel(player, Jewel::Earring, 0); }, false},
+        {"the ear tattoo", [&] { PutOnTattoo(player, TattooPlace::Ear, 0); }, false},
+        {"the neck tattoo", [&] { PutOnTattoo(player, TattooPlace::Neck, 0); }, true},
+        {"an earring picked", [&] { PickItem(player, Ui().EarCategoryButtons.at(1), Ui().EarRingSelectionPanel, 1); },
+         false},
+        {"that earring placed", dragEarring, true},
+        {"a neck tattoo picked",
+         [&] { PickItem(player, Ui().EarCategoryButtons.at(2), Ui().NeckTatoSelectionPanel, 1); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        player.Wait(0.5f);
+        EXPECT_EQ(Ui().taskCompleteNextButtonForEarCategory->IsActive(), step.shown);
+    }
+}
+
+// The face ends when the bindi and all three nose pins are on, not before, and it reports its end and pays once.
+TEST_F(Decoration, TheFaceEndsWhenTheBindiAndThreePinsAreOnAndPaysOnce) {
+    BootToMap(player);
+    Open(kFace);
+    PierceHoles(player);
+    PlaceJewel(player, Jewel::Bindi, 0);
+    for (int pin = 0; pin < 2; ++pin) PlaceJewel(player, Jewel::NosePin, pin);
+    player.Wait(1);
+    EXPECT_FALSE(Shown("Camera Button"));
+    PlaceJewel(player, Jewel::NosePin, 2);
+    player.WaitFor("Camera Button");
+    player.Wait(1);
+    EXPECT_EQ(TimesSent("_L_1_Completed"), 1);
+    EXPECT_EQ(TimesSent("_L_1_Activity_0_Completed"), 1);
+    PhotoAndClaim(player);
+    player.WaitUntil("the next level", [] { return Scenes::Current() != SceneNames::kDecoration; });
+    EXPECT_EQ(Store::GetInt("Coins"), 100);
+}
+
+// Home in the middle of a level reports the step it was at, leaves for the map three seconds later, and the level's
+// next visit counts its steps from the start again: the nose, the leg, the teeth and both lips.
+TEST_F(Decoration, HomeReportsTheStepReachedAndTheNextVisitCountsFromTheStart) {
+    struct Case {
+        int level, leftAt;
+        const char* first;
+    };
+    BootToMap(player);
+    for (const Case& c :
+         {Case{5, 3, "Activity_0_Started"}, Case{6, 3, "Activity_0_Completed"}, Case{11, 5, "Activity_0_Started"},
+          Case{12, 4, "Activity_0_Started"}, Case{18, 3, "Activity_0_Started"}}) {
+        SCOPED_TRACE(c.level);
+        const std::string level = fmt::format("_L_{}_", c.level);
+        const auto sent = [&](std::size_t from, const std::string& ending) {
+            return std::any_of(player.events.begin() + static_cast<long>(from), player.events.end(),
+                               [&](const std::string& event) { return event.ends_with(level + ending); });
+        };
+        std::size_t from = player.events.size();
+        OpenLevel(player, c.level);
+        player.interruption = [&] { return sent(from, fmt::format("Activity_{}_Started", c.leftAt)); };
+        try {
+            PlayToClaim(player);
+            ADD_FAILURE() << "the level ended first";
+        } catch (const Interrupted&) {
+        }
+        player.Wait(0.5f);
+        from = player.events.size();
+        player.Tap("Home Button");
+        const double pressed = Time::Now();
+        player.WaitUntil("the map", IsOnMap);
+        EXPECT_NEAR(Time::Now() - pressed, 3, 0.1);
+        EXPECT_TRUE(sent(from, fmt::format("Activity_{}_Home_Pressed", c.leftAt)));
+
+        from = player.events.size();
+        OpenLevel(player, c.level);
+        player.WaitUntil("the first step", [&] {
+            return std::any_of(
+                player.events.begin() + static_cast<long>(from), player.events.end(),
+                [&](const std::string& event) { return event.find(level + "Activity_") != std::string::npos; });
+        });
+        const auto firstStep = std::find_if(
+            player.events.begin() + static_cast<long>(from), player.events.end(),
+            [&](const std::string& event) { return event.find(level + "Activity_") != std::string::npos; });
+        EXPECT_TRUE(firstStep->ends_with(level + c.first)) << *firstStep;
+        GoHome(player);
+    }
+}
+
+// The size buttons step the tattoo by 0.1 until it has reached 1 one way or 0.4 the other, and then change nothing.
+TEST_F(Decoration, TheSizeButtonsStopAtTheTattoosLimits) {
+    BootToMap(player);
+    Open(kEar);
+    PierceHoles(player);
+    PickItem(player, Ui().EarCategoryButtons.at(0), Ui().EarTatoSelectionPanel, 0);
+    const Handle<GameObject> tattoo = Ui().EarTatoObject;
+    player.WaitUntil("the size buttons", [] { return Shown("Larger"); });
+    player.Wait(0.6f);
+    for (const auto& [button, step] : {std::pair{"Larger", 0.1f}, {"Smaller", -0.1f}}) {
+        SCOPED_TRACE(button);
+        std::vector<float> scales{tattoo->LocalScale().x};
+        for (int press = 0; press < 12; ++press) {
+            player.Tap(button);
+            scales.push_back(tattoo->LocalScale().x);
+        }
+        const auto stop = std::ranges::adjacent_find(scales, [](float a, float b) { return std::abs(a - b) < 0.001f; });
+        ASSERT_NE(stop, scales.end()) << "it never stopped";
+        for (auto scale = scales.begin(); scale != stop; ++scale) EXPECT_NEAR(scale[1] - scale[0], step, 0.001f);
+        EXPECT_TRUE(std::all_of(stop, scales.end(), [&](float scale) { return scale == *stop; }));
+        if (step > 0) {
+            EXPECT_GE(*stop, 1 - 0.001f);
+            EXPECT_LT(*stop, 1.1f - 0.001f);
+        } else {
+            EXPECT_LE(*stop, 0.4f + 0.001f);
+            EXPECT_GT(*stop, 0.3f + 0.001f);
+        }
+    }
+}
+
+// The nose machine is dragged onto the centre hole, and after each shot parks by itself on the left hole and then on
+// the right one; after the third shot its button is gone.
+TEST_F(Decoration, TheNoseMachineParksByItselfOnTheLeftAndThenTheRightHole) {
+    BootToMap(player);
+    Open(kFace);
+    ParkMachine(player);
+    const Handle<GameObject> machine = GameManager::instance->faceCategory.NoseMachine;
+    const auto& holes = Ui().NoseHolesCollides;
+    for (int hole = 0; hole < 3; ++hole) {
+        SCOPED_TRACE(hole);
+        // No finger moves the machine now: it is taken there, or goes by itself.
+        player.WaitUntil(
+            "the machine to park", [&] { return Drag::machineCheck && machine->IsActive(); }, 10);
+        EXPECT_EQ(Drag::collisionObject, holes.at(hole));
+        player.Wait(0.5f);
+        player.Tap(machine);
+        player.WaitUntil(
+            "the machine to leave", [&] { return !Drag::machineCheck || Drag::collisionObject != holes.at(hole); }, 10);
+    }
+    player.WaitUntil(
+        "the pins", [] { return !Ui().machineButton->IsActive(); }, 10);
 }
 
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {

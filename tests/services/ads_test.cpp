@@ -93,6 +93,55 @@ TEST_F(Ads, OnEitherNetworkAnAdWatchedToTheEndGrantsOnceAndOneClosedEarlyGrantsN
     }
 }
 
+TEST_F(Ads, TheRemoteRewardKeyChoosesANetworkOnlyWhenItNamesOne) {
+    using enum AdsManager::NetworkType;
+    const std::pair<Json, AdsManager::NetworkType> cases[] = {{0, None},  {1, Admob},  {2, Applovin},
+                                                              {3, Admob}, {-1, Admob}, {Json(), Admob}};
+    for (const auto& [reward, network] : cases) {
+        SCOPED_TRACE(reward.dump());
+        Json remote = Json::object({{"nextLevelLoading", true}});
+        if (!reward.is_null()) remote["reward"] = reward;
+        Player& p = Start(Json::object({{"ads", {{"rewardedNetworkType", "Admob"}}}}), remote);
+        BootToMap(p);
+        ASSERT_NE(AdsManager::Instance->FirebaseRemoteConfigObject, nullptr);
+        EXPECT_EQ(AdsManager::Instance->rewardedNetworkType, network);
+        player.reset();
+    }
+}
+
+TEST_F(Ads, WithNoAdToShowYesSaysSoAndTheGrantWaitsUntilAnAdIsWatched) {
+    Player& p = Start({}, Json::object({{"reward", 0}}));
+    BootToMap(p);
+    for (const char* button : {"Plus Button", "Free Coins", "Prompt Yes"}) p.Tap(button);
+    p.WaitFor("Ads not available");
+    p.Wait(6);
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+    EXPECT_TRUE(IsPromptOpen());
+    p.Tap("Close notice");
+    EXPECT_FALSE(Player::CanPress(FindObject("Ads not available")));
+    EXPECT_TRUE(IsPromptOpen());
+    p.Tap("Prompt No");
+    p.Wait(1);
+    EXPECT_FALSE(IsPromptOpen());
+    EXPECT_EQ(CoinManager::GetCoins(), 0);
+}
+
+TEST_F(Ads, BackClosesTheNoticeThatNoAdIsReadyAndThenItsPrompt) {
+    Player& p = Start({}, Json::object({{"reward", 0}}));
+    BootToMap(p);
+    for (const char* button : {"Plus Button", "Free Coins", "Prompt Yes"}) p.Tap(button);
+    p.WaitFor("Ads not available");
+    p.PressKey(Key::Back);
+    p.Wait(0.5f);
+    EXPECT_FALSE(FindObject("Ads not available"));
+    EXPECT_TRUE(IsPromptOpen());
+    p.PressKey(Key::Back);
+    p.Wait(0.5f);
+    EXPECT_FALSE(IsPromptOpen());
+    EXPECT_TRUE(FindObject("Coin Shop Popup"));
+    EXPECT_FALSE(FindObject("Exit Panel"));
+}
+
 /// The real device, but for its connection, which the test switches.
 class SwitchedConnection : public platform::Device {
 public:

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "frame/frame.h"
 #include "playtest/steps.h"
 #include "services/ads/ads_manager.h"
@@ -89,6 +91,30 @@ TEST_F(AnalyticsAndConfiguration, AFailedFetchOrActivationCountsForNothingAndIsT
     EXPECT_TRUE(RemoteConfig::Flags().nextLevelLoading);
     p.Wait(120);
     EXPECT_EQ(service->fetched.size(), 3u) << "a success is not fetched again";
+}
+
+TEST_F(AnalyticsAndConfiguration, OfflineALaterRunPlaysOnTheConfigurationActivatedInAnEarlierOne) {
+    Player& p = Start(nlohmann::json{{"ads", {{"rewardedNetworkType", "Admob"}}}},
+                      nlohmann::json{{"nextLevelLoading", true}, {"reward", 2}});
+    BootToMap(p);
+    ASSERT_EQ(Store::GetInt("FirebaseRemoteConfig"), 1);
+    ASSERT_TRUE(RemoteConfig::Flags().nextLevelLoading);
+
+    // The next run cannot fetch: the source is damaged.
+    std::ofstream(p.options.remote) << "{ not json";
+    Restart();
+    BootToMap(p);
+    EXPECT_TRUE(RemoteConfig::Flags().nextLevelLoading);
+    EXPECT_EQ(AdsManager::Instance->rewardedNetworkType, AdsManager::NetworkType::Applovin);
+
+    // Without one ever activated, nothing is taken for a configuration.
+    Player& fresh =
+        Start(nlohmann::json{{"ads", {{"rewardedNetworkType", "Admob"}}}}, nlohmann::json{{"nextLevelLoading", true}});
+    std::ofstream(fresh.options.remote) << "{ not json";
+    BootToMap(fresh);
+    EXPECT_FALSE(RemoteConfig::Flags().nextLevelLoading);
+    EXPECT_EQ(AdsManager::Instance->FirebaseRemoteConfigObject, nullptr);
+    EXPECT_EQ(AdsManager::Instance->rewardedNetworkType, AdsManager::NetworkType::Admob);
 }
 
 }  // namespace

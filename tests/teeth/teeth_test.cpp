@@ -5,6 +5,8 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/dirt.h"
+#include "teethlips/teeth/drawing_tools.h"
 #include "teethlips/teeth/injuries.h"
 
 namespace {
@@ -52,6 +54,212 @@ protected:
 private:
     bool firstPlay_ = true;
 };
+
+// A step of the teeth ends with the last of its targets: when the next step reports its start, the step before has
+// taken them all, neither fewer nor more. The dirt steps end at five spiders, four dust spots, 33 brush spots and two
+// paste layers; each injury at its list's end, two pus and two pimples, three glue spots; the marker, the pliers and
+// the socket tissue at four teeth; the wires after both braces, and the level after both wires.
+TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
+    using Game = TeethAndLipsGameManager;
+    struct Count {
+        std::string at;
+        const char* what;
+        std::function<float()> counted;
+        float expected;
+    };
+    const auto counter = [](auto Game::*field) { return [field] { return static_cast<float>(Scene().*field); }; };
+    const auto started = [](int activity) { return fmt::format("Activity_{}_Started", activity); };
+    std::vector<Count> counts{
+        {started(3), "spiders", counter(&Game::counterForTeethDirtSpider), 5},
+        {started(4), "dust spots", counter(&Game::counterForTeethDirtDust), 4},
+        {started(6), "brush spots", counter(&Game::counterForTeethDirtBrushDirt), 33},
+        {started(7), "paste layers", counter(&Game::counterForTeethShower), 2},
+        {started(14), "injuries", counter(&Game::counterForTeethInjuriesActivities), 0},
+        {started(16), "teeth marked", counter(&Game::counterForTeethMarker), 4},
+        {started(17), "teeth pulled", counter(&Game::counterForBrokenTeeth), 4},
+        {started(18), "sockets filled", counter(&Game::counterForTweezerTissueTeeth), 4},
+        {started(22), "braces", counter(&Game::counterForBracesTeeth), 2},
+        {"Completed", "wires", counter(&Game::counterForBracesWireTeeth), 2},
+    };
+    std::map<std::string, float> seen;
+    std::size_t heard = 0;
+    bool listed = false;
+    player.interruption = [&] {
+        if (!listed && Instance()) {
+            listed = true;
+            // The injury phase's steps, in the order its list gives them, the first at activity 8.
+            const TeethInjuryData& injuries = Data().teethInjuryData;
+            counts[4].expected = static_cast<float>(injuries.totalActivitiesList.size());
+            int activity = 9;
+            for (const InjuryActivities kind : injuries.totalActivitiesList) {
+                switch (kind) {
+                    case InjuryActivities::Worms:
+                        counts.push_back({started(activity), "worms", counter(&Game::counterForTeethWorms),
+                                          static_cast<float>(injuries.wormsData.size())});
+                        break;
+                    case InjuryActivities::BlackHead:
+                        counts.push_back({started(activity), "black heads", counter(&Game::counterForTeethBlackHead),
+                                          static_cast<float>(injuries.blackHeadData.size())});
+                        break;
+                    case InjuryActivities::Pus:
+                        counts.push_back({started(activity), "pus wiped", counter(&Game::counterForTeethPus), 2});
+                        break;
+                    case InjuryActivities::Pimples:
+                        counts.push_back({started(activity), "pimples", counter(&Game::counterForTeethPimple), 2});
+                        break;
+                    case InjuryActivities::Injury:
+                        counts.push_back(
+                            {started(activity), "glue wiped", counter(&Game::counterForTeethRepairGlue), 3});
+                        break;
+                }
+                ++activity;
+            }
+        }
+        for (; heard < player.events.size(); ++heard) {
+            const std::string& event = player.events[heard];
+            for (const Count& count : counts) {
+                if (event.ends_with("_L_11_" + count.at)) seen.emplace(count.what, count.counted());
+            }
+        }
+        return false;
+    };
+    playtest::BootToMap(player);
+    playtest::OpenLevel(player, 11);
+    playtest::PlayTeeth(player);
+    player.interruption = nullptr;
+    for (const Count& count : counts) {
+        ASSERT_TRUE(seen.contains(count.what)) << count.what << " never ended";
+        EXPECT_EQ(seen[count.what], count.expected) << count.what << ", when " << count.at;
+    }
+}
+
+// Each dirt step hands its tool to the player one second after it reports its start, when the camera has come close;
+// and the glue starts two seconds after the fourth socket is counted, once the bar has filled and the black screen
+// has come and gone. A run of the pain checker's machine takes 5.2 s: it is ready again, or after its second run
+// the marker starts, that long after the tip reaches it.
+TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
+    struct Step {
+        int activity;
+        const char* tool;
+        std::function<bool(const GameObject&)> handedOver;
+    };
+    const auto carries = []<class Drag>(Drag*) {
+        return [](const GameObject& tool) {
+            const auto drag = tool.Get<Drag>();
+            return drag && !drag->IsDoomed();
+        };
+    };
+    const Step steps[] = {
+        {2, "Tweezer", carries(static_cast<TeethTweezerDrag*>(nullptr))},
+        {3, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {4, "Tooth Paste", carries(static_cast<TeethToothPasteDrag*>(nullptr))},
+        {5, "Brush", carries(static_cast<TeethBrushBoundedDrag*>(nullptr))},
+        {6, "Shower", carries(static_cast<TeethShowerDrag*>(nullptr))},
+        {7, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
+    };
+    std::map<int, double> started, handedOver;
+    std::optional<double> socketsFilled, glueStarted, markerStarted;
+    std::vector<double> machine;  // when the machine's trigger stops taking the tip, and when it takes it again
+    bool machineReady = false;
+    std::size_t heard = 0;
+    player.interruption = [&] {
+        if (!Instance()) return false;
+        const auto trigger = Data().teethPainCheckerAndMarkerData.painCheckerTrigger->Get<BoxCollider>();
+        if (const bool ready = trigger && trigger->IsLive(); ready != machineReady) {
+            if (!ready || !machine.empty()) machine.push_back(Time::Now());
+            machineReady = ready;
+        }
+        if (!socketsFilled && Scene().counterForTweezerTissueTeeth == 4) socketsFilled = Time::Now();
+        for (; heard < player.events.size(); ++heard) {
+            if (player.events[heard].ends_with("_L_11_Activity_18_Started")) glueStarted = Time::Now();
+            if (player.events[heard].ends_with("_L_11_Activity_15_Started")) markerStarted = Time::Now();
+            for (const Step& step : steps) {
+                if (player.events[heard].ends_with(fmt::format("_L_11_Activity_{}_Started", step.activity)))
+                    started[step.activity] = Time::Now();
+            }
+        }
+        for (const Step& step : steps) {
+            if (started.contains(step.activity) && !handedOver.contains(step.activity) &&
+                step.handedOver(*Data().dirtyData.GetRequiredTool(step.tool))) {
+                handedOver[step.activity] = Time::Now();
+            }
+        }
+        return false;
+    };
+    playtest::BootToMap(player);
+    playtest::OpenLevel(player, 11);
+    playtest::PlayTeeth(player);
+    player.interruption = nullptr;
+    for (const Step& step : steps) {
+        ASSERT_TRUE(handedOver.contains(step.activity)) << step.tool << " at " << step.activity;
+        EXPECT_NEAR(handedOver[step.activity] - started[step.activity], 1, 2.0 / player.options.fps)
+            << step.tool << " at " << step.activity;
+    }
+    ASSERT_TRUE(socketsFilled && glueStarted);
+    EXPECT_NEAR(*glueStarted - *socketsFilled, 2, 2.0 / player.options.fps);
+    // Played with this seed, the check is made with the machine: taken, ready again, taken, and then the marker.
+    ASSERT_EQ(machine.size(), 3u);
+    ASSERT_TRUE(markerStarted);
+    EXPECT_NEAR(machine[1] - machine[0], 5.2, 2.0 / player.options.fps);
+    EXPECT_NEAR(*markerStarted - machine[2], 5.2, 2.0 / player.options.fps);
+}
+
+// The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
+TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
+    struct Case {
+        const char* what;
+        std::function<Handle<GameObject>()> tool, points;
+        std::function<bool(const GameObject&)> pending;
+        std::function<bool()> over;
+    };
+    const auto glue = [] { return Data().teethGlueData; };
+    const auto awaits = []<class Handler>(Handler*) {
+        return [](const GameObject& point) {
+            const auto handler = point.Get<Handler>();
+            return handler && !handler->IsDoomed();
+        };
+    };
+    std::size_t from = 0;
+    const auto nextStarted = [&] {
+        return std::any_of(player.events.begin() + static_cast<long>(from), player.events.end(),
+                           [](const std::string& event) { return event.ends_with("_Started"); });
+    };
+    const Case cases[] = {
+        {"glue", [&] { return glue().tool; }, [&] { return glue().collisionObjects; },
+         awaits(static_cast<TeethGlueTrigger*>(nullptr)), nextStarted},
+        {"glue sucker", [&] { return glue().glueSuckerTool; }, [&] { return glue().collisionObjects; },
+         awaits(static_cast<TeethGlueSuckerTrigger*>(nullptr)), [] { return static_cast<bool>(Scene().OnNextButton); }},
+        {"cleaner stick", [] { return Data().teethCleaningData.teethCleaningTool; },
+         [] { return Data().teethCleaningData.collisionObjects; }, awaits(static_cast<TeethCleaningTrigger*>(nullptr)),
+         nextStarted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayUntil([&] {
+            if (!Instance() || !Armed(c.tool())) return false;
+            const auto points = c.points()->Children();
+            return std::ranges::all_of(points, [&](GameObject* point) { return c.pending(*point); });
+        });
+        from = player.events.size();
+        const Handle<GameObject> tool = c.tool();
+        const Objects points(c.points()->Children().begin(), c.points()->Children().end());
+        const auto pending = [&](const Handle<GameObject>& point) { return c.pending(*point); };
+        const auto tip = [tool] { return Middle(tool->Find("Tip")->Child(0)); };
+        long done = 0;
+        while (!c.over()) {
+            const auto next = std::ranges::find_if(points, pending);
+            if (next == points.end()) break;
+            const Handle<GameObject> point = *next;
+            player.Use(
+                tool, tip, [point] { return Middle(point); }, [&] { return !pending(point) || c.over(); }, 0.05f);
+            done = std::ssize(points) - std::ranges::count_if(points, pending);
+            if (c.over() != (done == std::ssize(points))) break;
+        }
+        player.Release();
+        EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << points.size();
+        EXPECT_EQ(done, std::ssize(points)) << "points done when the step ended";
+    }
+}
 
 TEST_F(TeethPart, PliersTakenWhileTheyTurnBackAreUprightAndUnderTheFinger) {
     const auto turning = [] {

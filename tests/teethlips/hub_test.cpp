@@ -109,6 +109,66 @@ TEST_F(TheController, WithTheSoundSwitchedOffOnlyStopsReachTheSoundsAndAStepStil
     AudioManager::instance->SetSoundMute(false);
 }
 
+struct Heard {
+    std::vector<std::string>& heard;
+    void Jingle() { heard.emplace_back("jingle"); }
+    void Step() { heard.emplace_back("step"); }
+};
+
+// A step that the rules celebrate plays the small-task jingle before it starts; the parts' starts, their double taps
+// and the injection start without it.
+TEST_F(TheController, EveryStepThatIsCelebratedPlaysTheJingleBeforeItStartsAndNoOtherDoes) {
+    struct Raise {
+        const char* name;
+        Hub::Step& event;
+        void (*raise)();
+        bool celebrated;
+    };
+    const Raise raises[] = {
+        {"BottomLipsStart", Hub::BottomLipsStartEvent, &Hub::OnBottomLipsStartEvent, false},
+        {"BottomLipsDoubleTap", Hub::BottomLipsDoubleTapEvent, &Hub::OnBottomLipsDoubleTapEvent, false},
+        {"BottomLipsInjury", Hub::BottomLipsInjuryEvent, &Hub::OnBottomLipsInjuryEvent, false},
+        {"BottomLipsPimplePop", Hub::BottomLipsPimplePopEvent, &Hub::OnBottomLipsPimplePopEvent, true},
+        {"BottomLipsWorms", Hub::BottomLipsWormsEvent, &Hub::OnBottomLipsWormsEvent, true},
+        {"BottomLipsRepairGlue", Hub::BottomLipsRepairGlueEvent, &Hub::OnBottomLipsRepairGlueEvent, true},
+        {"UpperLipsStart", Hub::UpperLipsStartEvent, &Hub::OnUpperLipsStartEvent, false},
+        {"UpperLipsDoubleTap", Hub::UpperLipsDoubleTapEvent, &Hub::OnUpperLipsDoubleTapEvent, false},
+        {"UpperLipsWorms", Hub::UpperLipsWormsEvent, &Hub::OnUpperLipsWormsEvent, true},
+        {"UpperLipsRepairGlue", Hub::UpperLipsRepairGlueEvent, &Hub::OnUpperLipsRepairGlueEvent, true},
+        {"TeethStart", Hub::TeethStartEvent, &Hub::OnTeethStartEvent, false},
+        {"TeethInjection", Hub::TeethInjectionEvent, &Hub::OnTeethInjectionEvent, false},
+        {"TeethDirt", Hub::TeethDirtEvent, &Hub::OnTeethDirtEvent, true},
+        {"TeethInjury", Hub::TeethInjuryEvent, &Hub::OnTeethInjuryEvent, true},
+        {"TeethPainChecker", Hub::TeethPainCheckerEvent, &Hub::OnTeethPainCheckerEvent, true},
+        {"TeethMarker", Hub::TeethMarkerEvent, &Hub::OnTeethMarkerEvent, true},
+        {"BrokenTeeth", Hub::BrokenTeethEvent, &Hub::OnBrokenTeethEvent, true},
+        {"TissueTeeth", Hub::TissueTeethEvent, &Hub::OnTissueTeethEvent, true},
+        {"TeethGlue", Hub::TeethGlueEvent, &Hub::OnTeethGlueEvent, true},
+        {"TeethGlueSucker", Hub::TeethGlueSuckerEvent, &Hub::OnTeethGlueSuckerEvent, true},
+        {"TeethCLeaning", Hub::TeethCLeaningEvent, &Hub::OnTeethCLeaningEvent, true},
+        {"TeethBraces", Hub::TeethBracesEvent, &Hub::OnTeethBracesEvent, true},
+        {"TeethBracesWire", Hub::TeethBracesWireEvent, &Hub::OnTeethBracesWireEvent, true},
+    };
+    BootToMap(player);
+    LoadLips(player, TeethAndLips::BottomLips);
+    // The controller's own handlers are taken off, so that no step really starts.
+    teethlips::Game().SetEnabled(false);
+    for (const Raise& raise : raises) {
+        std::vector<std::string> heard;
+        Heard probe{heard};
+        Subscriptions listening;
+        listening.Add<&Heard::Jingle>(Hub::SoundForSmallTaskEvent, probe);
+        listening.Add<&Heard::Step>(raise.event, probe);
+        raise.raise();
+        if (raise.celebrated) {
+            EXPECT_THAT(heard, ElementsAre("jingle", "step")) << raise.name;
+        } else {
+            EXPECT_THAT(heard, ElementsAre("step")) << raise.name;
+        }
+    }
+    teethlips::Game().SetEnabled(true);
+}
+
 TEST_F(TheController, ANextPressRunsItsContinuationOnceAndHidesTheButtonInTheSamePress) {
     BootToMap(player);
     LoadLips(player, TeethAndLips::BottomLips);

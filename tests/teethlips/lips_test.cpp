@@ -46,14 +46,14 @@ GameObject& AddTool(const DragCase& c) {
     return tool;
 }
 
-TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasTaken) {
+TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasGoing) {
     content::kit::AddMainCamera(5);
     for (const DragCase& c : DragCases()) {
         GameObject& tool = AddTool(c);
-        // Taken while it slides in, it stops sliding.
-        Tween::LocalMove(tool, {-0.6, -0.7}, 1);
+        // Taken while it slides in, it is taken where it was going.
+        const Vec3 start(-0.6f, -0.7f, tool.LocalPosition().z);
+        Tween::LocalMove(tool, start, 1);
         Advance(0.4);
-        const Vec3 start = tool.LocalPosition();
         Press(ScreenOf(tool.Position()));
         for (const Vec2 world : {Vec2(0.5, -1), Vec2(-1.2, 2), Vec2(1.5, 0.5)}) {
             MoveTo(ScreenOf(world));
@@ -62,7 +62,7 @@ TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndRetur
         }
         Release(ScreenOf(tool.Position()));
         Advance(1);
-        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was taken";
+        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was going";
         Destroy(*tool.Parent());
         Frame();
     }
@@ -99,6 +99,29 @@ void OpenBottomLips(Player& player) {
     player.Tap(data.simpleLipsObject);
     player.Tap(data.simpleLipsObject);
     player.WaitUntil("the close-up", [&] { return data.treatmentParent->IsActive(); });
+}
+
+TEST_F(LipsLevels, AToolTappedWhileItSlidesInStaysWhereItWasGoing) {
+    const auto tweezerComingIn = [&] {
+        OpenLevel(player, 12);
+        const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
+        for (int tap = 0; tap < 2; ++tap) player.Tap(data.simpleLipsObject);
+        const Handle<GameObject> tweezer = data.bottomLipsInjuryData.tool;
+        player.WaitUntil("the tweezer to come in", [&] { return Tween::IsTweening(tweezer); });
+        return tweezer;
+    };
+    BootToMap(player);
+    Handle<GameObject> tweezer = tweezerComingIn();
+    player.WaitUntil("the tweezer to arrive", [&] { return !Tween::IsTweening(tweezer); });
+    const Vec3 rest = tweezer->Position();
+    GoHome(player);
+
+    tweezer = tweezerComingIn();
+    player.WaitUntil("the tweezer in reach", [&] { return Player::CanPress(tweezer); });
+    ASSERT_TRUE(Tween::IsTweening(tweezer));
+    player.TapAt(*Player::Aim(tweezer));
+    player.Wait(1);
+    EXPECT_LT(Distance(tweezer->Position(), rest), 0.01f);
 }
 
 TEST_F(LipsLevels, EveryHintThatALipsLevelAsksForHasItsObject) {
@@ -188,6 +211,124 @@ TEST_F(LipsLevels, EachLevelReportsItsActivitiesAndPaysFiftyOrAHundredWithTheAd)
         EXPECT_THAT(steps, ElementsAreArray(ActivitySteps(c.lastActivity))) << c.level;
         EXPECT_EQ(TimesSent(level + "Completed"), 1) << c.level;
         EXPECT_EQ(Store::GetInt("Coins") - coins, c.pay) << c.level;
+        GoHome(player);
+    }
+}
+
+// Played through by pointer, each step of the lips has taken all its targets when the next reports its start: on the
+// bottom lips the glass piece and two injuries, three pimples wiped, the worms one at a time, three white, three brown
+// and two others, and four glue spots wiped by the end; on the upper lips the same worms before the glue. Half a second
+// after a worm is counted, when the tweezer is back, the next worm's step starts (on the upper lips the glue's too).
+TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
+    using Game = TeethAndLipsGameManager;
+    struct Count {
+        std::string at;
+        const char* what;
+        int Game::*counter;
+        int expected;
+    };
+    struct Level {
+        int number;
+        std::vector<Count> counts;
+        std::array<int Game::*, 3> worms;
+        int timedWorms;
+    };
+    const auto worms = [](int firstWorm, int Game::*white, int Game::*brown, int Game::*other) {
+        std::vector<Count> counts;
+        for (int worm = 0; worm <= 8; ++worm) {
+            const std::string at = fmt::format("Activity_{}_Started", firstWorm + worm);
+            counts.push_back({at, "white worms", white, std::min(worm, 3)});
+            counts.push_back({at, "brown worms", brown, std::clamp(worm - 3, 0, 3)});
+            counts.push_back({at, "other worms", other, std::max(worm - 6, 0)});
+        }
+        return counts;
+    };
+    std::vector<Count> bottom =
+        worms(3, &Game::counterForWhiteWorms, &Game::counterForBrownWorms, &Game::counterForOtherWorms);
+    bottom.push_back({"Activity_2_Started", "injuries", &Game::counterForLipsInjury, 3});
+    bottom.push_back({"Activity_3_Started", "pimples wiped", &Game::counterForPimpleRemoval, 3});
+    bottom.push_back({"Completed", "glue spots wiped", &Game::counterForRepairGlue, 4});
+    const Level levels[] = {
+        {12, bottom, {&Game::counterForWhiteWorms, &Game::counterForBrownWorms, &Game::counterForOtherWorms}, 7},
+        {18,
+         worms(1, &Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
+               &Game::counterForUpperLipsOtherWorms),
+         {&Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
+          &Game::counterForUpperLipsOtherWorms},
+         8},
+    };
+    const auto key = [](const Count& count) { return fmt::format("{} at {}", count.what, count.at); };
+    BootToMap(player);
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.number);
+        ReloadMap();
+        std::map<std::string, int> seen;
+        std::vector<double> counted, started;
+        std::size_t heard = player.events.size();
+        const std::string of = fmt::format("_L_{}_", level.number);
+        player.interruption = [&] {
+            if (!Game::Instance) return false;
+            int worms = 0;
+            for (int Game::*kind : level.worms) worms += teethlips::Game().*kind;
+            if (worms > std::ssize(counted)) counted.push_back(Time::Now());
+            for (; heard < player.events.size(); ++heard) {
+                if (player.events[heard].find(of + "Activity_") != std::string::npos &&
+                    player.events[heard].ends_with("_Started"))
+                    started.push_back(Time::Now());
+                for (const Count& count : level.counts) {
+                    if (player.events[heard].ends_with(of + count.at))
+                        seen[key(count)] = teethlips::Game().*count.counter;
+                }
+            }
+            return false;
+        };
+        OpenLevel(player, level.number);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Count& count : level.counts) {
+            ASSERT_TRUE(seen.contains(key(count))) << key(count) << " never came";
+            EXPECT_EQ(seen[key(count)], count.expected) << key(count);
+        }
+        ASSERT_EQ(counted.size(), 8u);
+        for (int worm = 0; worm < level.timedWorms; ++worm) {
+            const auto next = std::ranges::lower_bound(started, counted[worm]);
+            ASSERT_NE(next, started.end()) << "worm " << worm + 1;
+            EXPECT_NEAR(*next - counted[worm], 0.5, 2.0 / player.options.fps) << "worm " << worm + 1;
+        }
+    }
+}
+
+// The plain lips take two taps: one changes nothing, the second zooms in and starts the first treatment.
+TEST_F(LipsLevels, ThePlainLipsTakeTwoTapsToOpenTheTreatment) {
+    struct Case {
+        int level;
+        std::function<Handle<GameObject>()> lips;
+    };
+    const auto armed = [](const Handle<GameObject>& target) {
+        const auto box = target ? target->Get<BoxCollider>() : nullptr;
+        return box && box->IsLive() && !box->IsDoomed();
+    };
+    BootToMap(player);
+    for (const Case& c : {Case{12, [] { return teethlips::Game().bottomLipsTreatmentData.simpleLipsObject; }},
+                          Case{18, [] { return teethlips::Game().upperLipsTreatmentData.lips.at(0); }}}) {
+        SCOPED_TRACE(c.level);
+        ReloadMap();
+        OpenLevel(player, c.level);
+        const Handle<GameObject> lips = c.lips();
+        player.WaitUntil("the lips to take taps", [&] { return armed(lips); });
+        player.Wait(1);
+        const std::string opened = fmt::format("_L_{}_Activity_1_Started", c.level);
+        const float size = Camera::Main()->orthographicSize;
+        player.Tap(lips);
+        player.Wait(1.5f);
+        EXPECT_TRUE(armed(lips));
+        EXPECT_EQ(TimesSent(opened), 0);
+        EXPECT_EQ(Camera::Main()->orthographicSize, size);
+        player.Tap(lips);
+        player.Wait(1.5f);
+        EXPECT_FALSE(armed(lips));
+        EXPECT_EQ(TimesSent(opened), 1);
+        EXPECT_LT(Camera::Main()->orthographicSize, size);
         GoHome(player);
     }
 }

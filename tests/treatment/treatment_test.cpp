@@ -1,10 +1,14 @@
 #include "frame/played_game.h"
 #include "treatment/ear/ear_bud.h"
 #include "treatment/ear/ear_category_game_manager.h"
+#include "treatment/ear/ear_touch.h"
 #include "treatment/ear/ear_wipes.h"
+#include "treatment/ear/multi_touch_detection.h"
 #include "treatment/framework/ear_category_ui_manager.h"
 #include "treatment/nose/nose_category_fading_detection.h"
 #include "treatment/nose/nose_category_game_manager.h"
+#include "treatment/nose/nose_category_multi_touch_detection.h"
+#include "treatment/nose/nose_touch.h"
 
 namespace {
 
@@ -27,6 +31,245 @@ protected:
     static Thing Registered(std::string_view id) { return &Controller()[id]; }
     static Vec2 World(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 };
+
+// Played through by pointer, each step of both treatments has taken all its targets when the next step reports its
+// start: the ear's four pimples in nine squeezes, three cotton sticks and three dust spots; the nose's two passes of
+// the face glow, the ring, both hairs and the pus before the spa pimples, which come one by one, and both injuries
+// before the cotton stick. Each is played to its claim, which starts the next one's count afresh.
+TEST_F(Treatment, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
+    struct Count {
+        const char* at;
+        const char* what;
+        std::function<int()> counted;
+        int expected;
+    };
+    struct Scene {
+        const char* entry;
+        std::vector<Count> counts;
+    };
+    const auto ear = []() -> EarCategoryGameManager& { return *EarCategoryGameManager::Instance; };
+    const auto nose = []() -> NoseCategoryGameManager& { return *NoseCategoryGameManager::Instance; };
+    const Scene scenes[] = {
+        {"ear",
+         {{"Activity_2_Started", "squeezes", [] { return MultiTouchDetection::Instance->counter; }, 9},
+          {"Activity_3_Started", "cotton sticks", [&] { return ear().counterForCottonStick; }, 3},
+          {"Activity_3_Started", "dust spots", [&] { return ear().counterForSpray; }, 3},
+          {"Activity_3_Started", "squeezes", [] { return MultiTouchDetection::Instance->counter; }, 12}}},
+        {"face",
+         {{"Activity_2_Started", "glow passes", [&] { return nose().countForFading; }, 2},
+          {"Activity_2_Started", "dust layers", [&] { return nose().countForFadingActivity; }, 0},
+          {"Activity_4_Started", "ring", [&] { return nose().countForNosePin; }, 2},
+          {"Activity_4_Started", "hairs", [&] { return nose().countForNoseHair; }, 4},
+          {"Activity_4_Started", "pus", [&] { return nose().countForNosePus; }, 2},
+          {"Activity_4_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 0},
+          {"Activity_5_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 1},
+          {"Activity_6_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 2},
+          {"Activity_7_Started", "spa pimples", [&] { return nose().counterForSpaPimple; }, 4},
+          {"Activity_8_Started", "injuries", [&] { return nose().counterForDropper; }, 2}}},
+    };
+    const auto Key = [](const Count& count) { return fmt::format("{} at {}", count.what, count.at); };
+    BootToMap(player);
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.entry);
+        ReloadMap();
+        std::map<std::string, int> seen;
+        std::size_t heard = player.events.size();
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            for (; heard < player.events.size(); ++heard) {
+                for (const Count& count : scene.counts) {
+                    if (player.events[heard].ends_with(count.at)) seen[Key(count)] = count.counted();
+                }
+            }
+            return false;
+        };
+        OpenCategory(player, scene.entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Count& count : scene.counts) {
+            ASSERT_TRUE(seen.contains(Key(count))) << Key(count) << " never came";
+            EXPECT_EQ(seen[Key(count)], count.expected) << Key(count);
+        }
+    }
+}
+
+// Wiping a glue piece takes it away, and the third ends the scene in the ear's decoration; the fourth is left.
+TEST_F(Treatment, TheEarSceneEndsWhenTheThirdGluePieceIsWiped) {
+    Open(SceneNames::kEarTreatment);
+    const Thing tissue = Registered("Tissue Box");
+    Controller().Slides().AddRequiredScriptToObject("Tissue Box", tissue->SetActive(true), ToolScriptCategory::Drag);
+    const Handle<GameObject> pieces = Registered("Second Glue Parent");
+    for (GameObject* piece : pieces->Children()) Arm<GlueFading>(piece);
+    player.Frame();
+    for (int piece = 0; piece < 3; ++piece) {
+        SCOPED_TRACE(piece);
+        ASSERT_TRUE(pieces) << "the scene ended first";
+        GameObject& wiped = pieces->Child(0);
+        for (int contact = 0; contact < 102; ++contact) wiped.Get<GlueFading>()->ITriggerStay(wiped, *tissue);
+        EXPECT_TRUE(wiped.IsDoomed());
+        player.Frame();
+    }
+    EXPECT_EQ(loading::LoadScene, SceneNames::kDecoration);
+    EXPECT_EQ(NewLevelSelection::SelectedLevel, NewLevelSelection::kEarDecoration);
+    player.WaitForScene(SceneNames::kDecoration);
+}
+
+// A tool that is called slides to its start and on to its working point, and can be used two seconds after the call:
+// the ear's box and the nose's extractor as their scenes start, and the ear bud one second after the box's tap, when
+// the box is back at its start.
+TEST_F(Treatment, ACalledToolCanBeUsedTwoSecondsAfterTheCall) {
+    struct Case {
+        const char* scene;
+        const char* tool;
+        const char* tapFirst;
+        std::function<bool(Thing)> usable;
+        double seconds;
+    };
+    const Case cases[] = {
+        {SceneNames::kEarTreatment, "Ear Bud Box", nullptr,
+         [](Thing tool) { return static_cast<bool>(Fitted<EarCategoryMouseDown>(tool)); }, 2},
+        {SceneNames::kNoseTreatment, "Spa Pimple Tool", nullptr,
+         [](Thing tool) { return static_cast<bool>(Fitted<NoseCategoryDrag>(tool)); }, 2},
+        {SceneNames::kEarTreatment, "Ear Bud", "Ear Bud Box",
+         [](Thing tool) { return static_cast<bool>(Fitted<EarBoundDrag>(tool)); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Scenes::Load(c.scene);
+        double called = Time::Now();
+        player.Frame();
+        if (c.tapFirst) {
+            const Thing box = Registered(c.tapFirst);
+            player.WaitUntil("the first tool", [&] { return static_cast<bool>(Fitted<EarCategoryMouseDown>(box)); });
+            player.Wait(0.3f);
+            // The tap is taken when the box stops taking presses.
+            player.interruption = [&] {
+                if (const auto taking = box->Get<BoxCollider>(); taking && taking->IsEnabled()) called = Time::Now();
+                return false;
+            };
+            player.Tap(box);
+        }
+        const Thing tool = Registered(c.tool);
+        player.WaitUntil(
+            "the tool", [&] { return c.usable(tool); }, 10);
+        player.interruption = nullptr;
+        EXPECT_NEAR(Time::Now() - called, c.seconds, 4.0 / player.options.fps);
+        EXPECT_TRUE(tool->IsActive());
+    }
+}
+
+// Played through by pointer, the targets of a step are armed one after the other, in their order: the caps are lifted
+// and then taken, the earrings come one by one, the blackheads for the pimple tool and then 1, 4 and 5 for the cotton
+// stick, the dust spots for the spray; the nose's spa pimples and its injuries. Each dust spot takes two passes, and
+// rests at half its opacity between them.
+TEST_F(Treatment, TheTargetsOfAStepAreArmedInTheirTurn) {
+    struct Targets {
+        const char* entry;
+        const char* what;
+        std::vector<std::string> names;
+        std::vector<int> order;
+        bool registered = false;
+    };
+    const Targets lists[] = {
+        {"ear", "caps", {"Ear Ring Cap 1", "Ear Ring Cap 2"}, {0, 1, 0, 1}},
+        {"ear", "earrings", {"Earring 1", "Earring 2", "Earring 3", "Earring 4"}, {0, 1, 2, 3}},
+        {"ear",
+         "blackheads",
+         {"Black Head-1 Front Layer", "Black Head-2 Front Layer", "Black Head-3 Front Layer",
+          "Black Head-4 Front Layer", "Black Head-5 Front Layer"},
+         {0, 1, 2, 3, 4, 0, 3, 4}},
+        {"ear", "dust spots", {"Dust 1", "Dust 2", "Dust 3"}, {0, 1, 2}},
+        {"face", "spa pimples", {"SPA Pimple-1", "SPA Pimple-2", "SPA Pimple-3"}, {0, 1, 2}, true},
+        {"face", "injuries", {"Injury-1", "Injury-2"}, {0, 1}, true},
+    };
+    BootToMap(player);
+    for (const char* entry : {"ear", "face"}) {
+        SCOPED_TRACE(entry);
+        ReloadMap();
+        std::map<std::string, std::vector<bool>> armed;
+        std::map<std::string, std::vector<int>> order;
+        std::map<std::string, float> halfFaded;
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            for (const char* spot : {"Dust 1", "Dust 2", "Dust 3"}) {
+                const Handle<GameObject> dust = EarCategoryGameManager::Instance ? FindObject(spot) : nullptr;
+                const auto sprite = dust ? dust->Get<SpriteRenderer>() : nullptr;
+                if (sprite && std::abs(sprite->color.a - 0.5f) < 0.05f) halfFaded[spot] += Time::Delta();
+            }
+            for (const Targets& list : lists) {
+                if (std::string_view(list.entry) != entry) continue;
+                std::vector<bool>& was = armed[list.what];
+                std::vector<int>& turns = order[list.what];
+                was.resize(list.names.size());
+                for (std::size_t target = 0; target < list.names.size(); ++target) {
+                    const std::string& name = list.names[target];
+                    const Handle<GameObject> object =
+                        list.registered ? Controller().GetRequiredTool(name) : FindObject(name);
+                    const auto box = object ? object->Get<BoxCollider>() : nullptr;
+                    const bool now = box && box->IsLive();
+                    if (now && !was[target] && (turns.empty() || turns.back() != static_cast<int>(target)))
+                        turns.push_back(static_cast<int>(target));
+                    was[target] = now;
+                }
+            }
+            return false;
+        };
+        OpenCategory(player, entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Targets& list : lists) {
+            if (std::string_view(list.entry) == entry) {
+                EXPECT_EQ(order[list.what], list.order) << list.what;
+            }
+        }
+        for (const char* spot : {"Dust 1", "Dust 2", "Dust 3"}) {
+            if (std::string_view(entry) == "ear") {
+                EXPECT_GT(halfFaded[spot], 0.3f) << spot;
+            }
+        }
+    }
+}
+
+// Played through, the camera rests only at its two sizes, close up and wide, and each zoom between them takes half a
+// second: 3 and 7 in the ear, 2.5 and 6.2 in the nose.
+TEST_F(Treatment, TheCameraZoomsBetweenItsTwoSizesInHalfASecond) {
+    struct Zooms {
+        const char* entry;
+        float closeUp, wide;
+    };
+    BootToMap(player);
+    for (const Zooms& scene : {Zooms{"ear", 3, 7}, Zooms{"face", 2.5f, 6.2f}}) {
+        SCOPED_TRACE(scene.entry);
+        ReloadMap();
+        std::vector<std::pair<float, double>> sizes;
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            const float size = Camera::Main()->orthographicSize;
+            if (sizes.empty() || sizes.back().first != size) sizes.emplace_back(size, Time::Now());
+            return false;
+        };
+        OpenCategory(player, scene.entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+
+        const double frame = 1.0 / player.options.fps;
+        std::set<float> rests;
+        int zooms = 0;
+        std::optional<double> left;
+        for (std::size_t at = 0; at + 1 < sizes.size(); ++at) {
+            const auto [size, since] = sizes[at];
+            const bool rest = sizes[at + 1].second - since > 0.1;
+            if (rest) rests.insert(size);
+            if (rest && left) {
+                ++zooms;
+                EXPECT_NEAR(since - *left, 0.5, 2 * frame) << "the zoom to " << size << " at " << since;
+            }
+            if (rest) left = sizes[at + 1].second - frame;
+        }
+        EXPECT_EQ(rests, (std::set<float>{scene.closeUp, scene.wide}));
+        EXPECT_GT(zooms, 10);
+    }
+}
 
 TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
     Open(SceneNames::kNoseTreatment);
@@ -88,15 +331,41 @@ TEST_F(Treatment, TheEarBudRubCompletesOnceWhenSeveralBonesAreTouchedInOneStep) 
                                      [](const Thing& bone) { return static_cast<bool>(Fitted<PimpleIK>(bone)); }));
 }
 
-/// A wipe target of either scene, and the counter that its completion steps.
+// Each contact with a bone counts one rub a second later, and the first contact that finds eighty counted completes.
+TEST_F(Treatment, TheEarBudRubCompletesAtTheFirstContactAfterEightyRubsHaveCounted) {
+    Open(SceneNames::kEarTreatment);
+    const auto& game = *EarCategoryGameManager::Instance;
+    const Thing tip = &Registered("Ear Bud")->SetActive(true).Child(0);
+    auto& rub = *tip->Get<EarBudTriggerChecks>();
+    const Thing bone = game.earBudIKColliders.front();
+    const auto contacts = [&](int count) {
+        for (int contact = 0; contact < count; ++contact) rub.OnTriggerStay(*bone->Get<BoxCollider>());
+    };
+    const auto completed = [&] { return !Fitted<PimpleIK>(bone); };
+
+    contacts(79);
+    player.Wait(1.1f);
+    contacts(1);
+    EXPECT_FALSE(completed()) << "79 rubs had counted";
+    player.Wait(1.1f);
+    EXPECT_FALSE(completed()) << "the eightieth count arrived";
+    contacts(1);
+    EXPECT_TRUE(completed());
+    player.Wait(3);
+    EXPECT_EQ(TimesSent("Activity_0_Completed"), 1);
+}
+
+/// A wipe target of either scene, the counter that its completion steps, and a drag tool that does not wipe it.
 struct Wipe {
     const char* scene;
     const char* tool;
     std::function<Thing()> target;
     std::function<int()> completions;
+    const char* otherTool = nullptr;
 };
 
-TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
+// A contact takes 0.01 off the opacity: 101 contacts fade a target and the 102nd completes it.
+TEST_F(Treatment, AWipeTargetCompletesAtItsHundredAndSecondContactAndOnceHoweverManyFallInOneFrame) {
     const auto wipeTarget = [](const char* id) {
         return [id] {
             const Thing target = Registered(id);
@@ -106,7 +375,7 @@ TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
     };
     const Wipe wipes[] = {
         {SceneNames::kEarTreatment, "Tissue Box", wipeTarget("Pimple-1 Pus-2"),
-         [] { return EarCategoryGameManager::Instance->firstPimpleFadingCounter; }},
+         [] { return EarCategoryGameManager::Instance->firstPimpleFadingCounter; }, "Tweezer"},
         {SceneNames::kEarTreatment, "Tissue Box",
          [] {
              const Thing smear = &Registered("Second Glue Parent")->Child(0);
@@ -115,7 +384,7 @@ TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
          },
          [] { return EarCategoryGameManager::Instance->glueFadingCounter; }},
         {SceneNames::kNoseTreatment, "Face Glow", wipeTarget("Dust Layer 1"),
-         [] { return NoseCategoryGameManager::Instance->countForFadingActivity; }},
+         [] { return NoseCategoryGameManager::Instance->countForFadingActivity; }, "Pimple Removal"},
     };
     for (const Wipe& wipe : wipes) {
         Open(wipe.scene);
@@ -126,10 +395,30 @@ TEST_F(Treatment, AWipeTargetCompletesOnceHoweverManyContactsFallInOneFrame) {
         player.Frame();
 
         ITriggerStay2D<>& wiped = *target->Get<ITriggerStay2D<>>();
-        for (int contact = 0; contact < 300; ++contact) wiped.ITriggerStay(*target, *tool);
-        EXPECT_TRUE(target->IsDoomed());
+        const SpriteRenderer& sprite = *target->Get<SpriteRenderer>();
+        if (wipe.otherTool) {
+            const Thing other = Registered(wipe.otherTool);
+            Controller().Slides().AddRequiredScriptToObject(wipe.otherTool, other->SetActive(true),
+                                                            ToolScriptCategory::Drag);
+            for (int contact = 0; contact < 150; ++contact) wiped.ITriggerStay(*target, *other);
+            player.Wait(0.2f);
+            EXPECT_EQ(sprite.color.a, 1) << wipe.otherTool << " wiped it";
+        }
+        const int before = wipe.completions();
+        for (int contact = 1; contact <= 300; ++contact) {
+            wiped.ITriggerStay(*target, *tool);
+            if (contact == 50) {
+                player.Wait(0.2f);
+                EXPECT_NEAR(sprite.color.a, 0.5f, 0.011f);
+            }
+            if (contact == 101) {
+                EXPECT_FALSE(target->IsDoomed() || wipe.completions() != before) << "after 101";
+            } else if (contact == 102) {
+                EXPECT_TRUE(target->IsDoomed()) << "after 102";
+            }
+        }
         player.Frame();
-        EXPECT_EQ(wipe.completions(), 1);
+        EXPECT_EQ(wipe.completions(), before + 1);
     }
 }
 

@@ -21,8 +21,8 @@ class Failure(Exception):
     pass
 
 
-def wait_for(what, condition, seconds):
-    """Polls `condition` until it gives something true, and returns that."""
+def wait_for(what, condition, seconds, every=0.1):
+    """Polls `condition` every so many seconds until it gives something true, and returns that."""
     due = time.monotonic() + seconds
     while True:
         result = condition()
@@ -30,7 +30,7 @@ def wait_for(what, condition, seconds):
             return result
         if time.monotonic() > due:
             raise Failure(f"waited {seconds} s for {what}")
-        time.sleep(0.1)
+        time.sleep(every)
 
 
 class Display:
@@ -72,7 +72,8 @@ def record_play(playtest, what, recording, seed=1):
 class Game:
     """`build/pamper` with its own data folder, started from a working directory that is not the project's."""
 
-    def __init__(self, program, display, data_folder, output_folder, extra_env=None, seed=None):
+    def __init__(self, program, display, data_folder, output_folder, extra_env=None, seed=None, wrapper=()):
+        """`wrapper` goes before the command, such as a program that runs it in other conditions."""
         self.display = display
         self.data_folder = Path(data_folder)
         self.output_folder = Path(output_folder)
@@ -80,7 +81,8 @@ class Game:
         env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
         env.pop("WAYLAND_DISPLAY", None)
         with open(self.log_path, "ab") as log:
-            command = [str(program), "--data-dir", str(self.data_folder)] + (["--seed", str(seed)] if seed else [])
+            command = [*wrapper, str(program), "--data-dir", str(self.data_folder)]
+            command += ["--seed", str(seed)] if seed else []
             self.process = subprocess.Popen(command, env=env,
                                             cwd=tempfile.gettempdir(), stdout=log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game's window", self._find_window, 20)
@@ -116,6 +118,10 @@ class Game:
         self.display.run("xdotool", "mousemove", *map(str, self.to_display(x, y)), "mousedown", "1")
         time.sleep(hold)
         self.display.run("xdotool", "mouseup", "1")
+
+    def press_back(self):
+        """Presses and lets go the game's Back key, Escape, sent to its window whatever has the keyboard."""
+        self.display.run("xdotool", "key", "--window", self.window, "Escape")
 
     def replay(self, recording, ready=None, until=None):
         """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times

@@ -8,9 +8,11 @@ Each case is one test of ctest. Pictures and the game's log stay in the output f
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 from real_window import Display, Failure, Game, record_play, wait_for
@@ -25,6 +27,14 @@ LILAC = "B79CFF"
 DAILY_CLAIM_EDGE = (200, 990)
 MINT = "6FE0C2"
 DAILY_PAY_OF_THE_FIRST_DAY = 100
+NO_THANKS = (360, 1108)
+# The map's shop, its first page's second gel look, which costs 120 coins, and the page's buy button.
+SHOP = (536, 66)
+SECOND_GEL = (273, 990)
+BUY = (360, 1196)
+SECOND_GEL_PRICE = 120
+# The Yes of the quit prompt.
+EXIT_YES = (486, 876)
 
 
 def starts_shows_the_map_and_takes_a_click(program, output):
@@ -155,6 +165,199 @@ def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest
         display.close()
 
 
+def set_stored(data, **values):
+    """Changes the store of a game that is not running, as a damaged or edited file would be."""
+    with sqlite3.connect(data / "store.sqlite") as store:
+        for key, value in values.items():
+            if value is None:
+                store.execute("DELETE FROM store WHERE key = ?", (key,))
+            else:
+                store.execute("REPLACE INTO store VALUES (?, ?)", (key, value))
+
+
+def buy_the_second_gel(game):
+    game.tap(*SHOP)
+    time.sleep(1)
+    game.tap(*SECOND_GEL)
+    time.sleep(0.5)
+    game.tap(*BUY)
+
+
+def keeps_a_claim_or_a_purchase_killed_right_after_it(program, output):
+    display = Display()
+    data = output / "data"
+    try:
+        # The day's coins are kept in the frame of the tap on Claim, before they are shown flying.
+        game = Game(program, display, data, output)
+        try:
+            wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.tap(*DAILY_CLAIM)
+            tapped = time.monotonic()
+            wait_for("the day's coins", lambda: game.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10, every=0.02)
+            print(f"the day's coins were kept {time.monotonic() - tapped:.2f} s after the tap ended")
+            if not game.shows(*DAILY_CLAIM_EDGE, MINT):
+                raise Failure("the day's coins were kept only when the popup went")
+        finally:
+            game.kill()
+        game = Game(program, display, data, output)
+        try:
+            wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+            game.picture("map-after-a-kill-at-the-claim")
+            if game.stored("Coins") != DAILY_PAY_OF_THE_FIRST_DAY:
+                raise Failure(f"after a kill at the claim the coins are {game.stored('Coins')}")
+        finally:
+            game.kill()
+
+        # A look bought with coins: killed at once, or a moment later, the store holds the price paid and the look,
+        # or neither.
+        outcomes = []
+        for delay in (0, 0.02, 0.05, 0.1, 0.3):
+            set_stored(data, Coins=1000, Gel1=None, gel=None)
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                buy_the_second_gel(game)
+                time.sleep(delay)
+            finally:
+                game.kill()
+            kept = (game.stored("Coins"), game.stored("Gel1"), game.stored("gel"))
+            if kept not in ((1000, None, None), (1000 - SECOND_GEL_PRICE, 1, 1)):
+                raise Failure(f"killed {delay} s after the purchase, the store holds coins, look and choice {kept}")
+            outcomes.append(kept[1] == 1)
+        print(f"of {len(outcomes)} kills after a purchase, {sum(outcomes)} came after it was kept, the others before")
+        if not any(outcomes):
+            game.picture("no-purchase")
+            raise Failure("no purchase was made: the shop was not where it was looked for")
+    finally:
+        display.close()
+
+
+def refuses_a_second_copy_on_the_same_folder(program, output):
+    display = Display()
+    data = output / "data"
+    try:
+        first = Game(program, display, data, output)
+        try:
+            wait_for("the daily reward", lambda: first.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            env = dict(os.environ, DISPLAY=display.name)
+            started = time.monotonic()
+            fails_in_one_line([str(program), "--data-dir", str(data)], env, "another copy")
+            if time.monotonic() - started > 5:
+                raise Failure("the second copy took its time to give up")
+            # The first plays on, and pays its claim.
+            first.tap(*DAILY_CLAIM)
+            wait_for("the day's coins", lambda: first.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10)
+        finally:
+            first.kill()
+        # A killed game leaves the folder free.
+        again = Game(program, display, data, output)
+        try:
+            wait_for("the map, with no daily reward on the same day", lambda: again.shows(*SETTINGS, LILAC), 30)
+        finally:
+            again.kill()
+    finally:
+        display.close()
+
+
+def set_writable(folder, writable):
+    for path in [folder, *folder.iterdir()]:
+        path.chmod(path.stat().st_mode | 0o200 if writable else path.stat().st_mode & ~0o222)
+
+
+def read_only(folder):
+    """A command prefix that runs a program with `folder` unwritable: bound read-only in a view of the mounts of its
+    own for root, whom file modes do not stop, and by its modes for anyone else, until `set_writable` puts them
+    back."""
+    if os.geteuid() != 0:
+        set_writable(folder, False)
+        return []
+    script = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"'
+    return ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, str(folder)]
+
+
+def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
+    display = Display()
+    data = output / "data"
+    try:
+        game = Game(program, display, data, output)
+        try:
+            wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.tap(*DAILY_CLAIM)
+            wait_for("the map to come clear", lambda: game.shows(*SETTINGS, LILAC), 10)
+            if game.quit() != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+        finally:
+            game.kill()
+        set_stored(data, Coins=880)
+        before = {path.name: path.read_bytes() for path in data.iterdir()}
+        game.log_path.write_text("")
+        for run in ("first", "second"):
+            game = Game(program, display, data, output, wrapper=read_only(data))
+            try:
+                # The saved day is read: no second daily reward on the same day.
+                wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+                shop_button = "{:02X}{:02X}{:02X}".format(*game.colour_at(*SHOP))
+                # The saved coins buy a look, and the shop makes way for the map; had the game started from nothing,
+                # the coin shop would open over it.
+                buy_the_second_gel(game)
+                time.sleep(0.5)
+                game.picture(f"read-only-{run}-after-buying")
+                if not (game.shows(*SETTINGS, LILAC) and game.shows(*SHOP, shop_button)):
+                    raise Failure("the saved coins did not buy the look")
+                if game.quit() != 0:
+                    raise Failure(f"the game did not end cleanly:\n{game.log()}")
+            finally:
+                game.kill()
+        # The sound libraries of a machine without a sound card may say more; the game itself says one thing.
+        lines = [line for line in game.log().splitlines() if line.startswith(("warning:", "error:"))]
+        if len(lines) != 2 or not all("cannot save" in line for line in lines):
+            raise Failure(f"wanted one line a run about the folder, got {lines}")
+        after = {path.name: path.read_bytes() for path in data.iterdir()}
+        if after != before:
+            raise Failure(f"the folder changed: {sorted(before)} became {sorted(after)}")
+    finally:
+        if data.exists() and os.geteuid() != 0:
+            set_writable(data, True)
+def back_closes_the_settings_and_then_offers_to_quit(program, output):
+    display = Display()
+    try:
+        game = Game(program, display, output / "data", output)
+        try:
+            wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.press_back()
+            wait_for("Back to close the daily reward", lambda: game.shows(*SETTINGS, LILAC), 10)
+            game.tap(*SETTINGS)
+            wait_for("the settings' shade", lambda: not game.shows(*SETTINGS, LILAC), 10)
+            time.sleep(0.5)
+            game.picture("settings")
+            game.press_back()
+            wait_for("Back to close the settings", lambda: game.shows(*SETTINGS, LILAC), 10)
+            # Nothing else came up, behind the settings or in their place, and the game goes on.
+            time.sleep(1)
+            game.picture("after-back")
+            if not game.shows(*SETTINGS, LILAC) or game.process.poll() is not None:
+                raise Failure(f"the map is not clear and running after Back:\n{game.log()}")
+            game.press_back()
+            wait_for("the quit prompt's shade", lambda: not game.shows(*SETTINGS, LILAC), 10)
+            time.sleep(0.5)
+            game.picture("quit-prompt")
+            game.tap(*EXIT_YES)
+            try:
+                code = game.process.wait(10)
+            except subprocess.TimeoutExpired:
+                raise Failure("one tap on Yes did not quit") from None
+            if code != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+            # Without a sound device, that is said in one line of the game's own.
+            about_sound = [line for line in game.log().splitlines() if "ALSA" in line or "sound" in line]
+            if len(about_sound) > 1:
+                raise Failure(f"more than one line about the sound: {about_sound}")
+        finally:
+            game.kill()
+    finally:
+        display.close()
+
+
 def opens_the_map_on_broken_settings(program, output):
     # A copy of the game whose settings turn off the switch that leaves the start screen, and ask for a wait too long
     # for any int: each is said once, and the game goes on as shipped.
@@ -224,8 +427,12 @@ def without_open_gl_es_3_says_so_and_fails(program, output):
 CASES = {
     "StartsShowsTheMapAndTakesAClick": starts_shows_the_map_and_takes_a_click,
     "PlaysOnWhateverItsDataFolderHolds": plays_on_whatever_its_data_folder_holds,
+    "KeepsAClaimOrAPurchaseKilledRightAfterIt": keeps_a_claim_or_a_purchase_killed_right_after_it,
+    "RefusesASecondCopyOnTheSameFolder": refuses_a_second_copy_on_the_same_folder,
+    "PlaysASavedGameFromAFolderItCannotWrite": plays_a_saved_game_from_a_folder_it_cannot_write,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "OpensTheMapOnBrokenSettings": opens_the_map_on_broken_settings,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,

@@ -93,6 +93,11 @@ Ending PhotoAndClaim(Player& player, bool doubled) {
     player.Step("finish panel");
     player.TapEagerly(claim);
     if (doubled) WatchAd(player);
+    // The coins on their way to the wallet, in the pictures only.
+    if (!player.options.shots.empty()) {
+        player.Wait(0.8f);
+        player.Shot("coin flight");
+    }
     return Ending::Claimed;
 }
 

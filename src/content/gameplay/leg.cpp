@@ -10,9 +10,10 @@ namespace {
 
 using namespace gameplay;
 
-/// The layers of the cleaning, from the skin up. A stroke of a tool uncovers or hides the layers of its range.
+/// The layers of the cleaning, from the skin up. A stroke of a tool uncovers or hides the layers of its range. The wax
+/// goes on over the mud, and is gone before the mud is washed off.
 namespace Order {
-inline constexpr int kHair = -15, kCream = -14, kPimples = -13, kMud = -12, kDrops = -11, kLather = -10, kWater = -9;
+inline constexpr int kHair = -16, kPimples = -14, kMud = -13, kCream = -12, kDrops = -11, kLather = -10, kWater = -9;
 }
 
 constexpr Vec2 kShinMiddle{-0.7, 0.8};

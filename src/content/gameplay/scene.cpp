@@ -79,7 +79,8 @@ MinimumDemo& AddPhotoPanel(GameObject& canvas, Camera& camera) {
 }
 
 kit::PhotoFrame FrameOf(int setUp) {
-    if (setUp == kLeg) return {.centre = {-0.5, 0.4}, .height = 8.5f};
+    // The leg's room reaches no further than the screen's edges, which the photo's width must keep within.
+    if (setUp == kLeg) return {.centre = {0, 0.4}, .height = 7.1f};
     return {.centre = {0, 0.3}, .height = 7};
 }
 

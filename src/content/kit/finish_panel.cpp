@@ -49,13 +49,18 @@ GameObject& AddFinishPanel(LevelEndScreen& screen, ScreenShotManagerNew& photos)
 
 }  // namespace
 
-void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame) {
+ScreenShotManagerNew& AddPhotographer(PhotoFrame frame) {
     GameObject& photographer = CreateObject("Photo Camera", {frame.centre, -10});
     auto& camera = photographer.Add<Camera>(frame.height / 2 * kPhotoSize.y / kPrintWindow.y);
     camera.offScreen = true;
     camera.cullingMask = ~(1u << kNoPhotoLayer);
     auto& photos = photographer.Add<ScreenShotManagerNew>();
     photos.cam = camera;
+    return photos;
+}
+
+void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame) {
+    ScreenShotManagerNew& photos = AddPhotographer(frame);
 
     GameObject& hud = screen.coinText->gameObject().GetInParents<Canvas>()->gameObject();
     screen.cameraButton = AddActionButton(hud, "Camera Button", "camera", Tone::Pink, kActionCorner, [&screen] {

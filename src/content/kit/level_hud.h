@@ -5,6 +5,7 @@
 #include "content/kit/loading_screen.h"
 #include "content/kit/widgets.h"
 #include "frame/levels/level_screen.h"
+#include "frame/levels/photos.h"
 
 namespace content::kit {
 
@@ -31,6 +32,8 @@ struct PhotoFrame {
     float height = 7;
 };
 
+/// The camera of the before and after photos, which leaves out the hints.
+ScreenShotManagerNew& AddPhotographer(PhotoFrame frame);
 /// After `AddHud`: the camera button, flash, photos, finish panel and coin flight. Taking the before-photo and showing
 /// the camera button are up to the scene.
 void AddLevelEnd(LevelEndScreen& screen, PhotoFrame frame = {});

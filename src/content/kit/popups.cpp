@@ -30,6 +30,7 @@ void AddSettings() {
     settings.privacyPolicyLink = build.Text("links/privacyPolicy");
 
     settings.settingPanel = AddCover(canvas, "Settings Popup").SetActive(false);
+    CloseOnBack(*settings.settingPanel, [&settings] { settings.CloseSettingPanel(); });
     GameObject& window = AddWindow(*settings.settingPanel, "Settings", {620, 860}, {0, -20}).SetLocalScale(0);
     AddCloseButton(window, "Close Settings", [&settings] { settings.CloseSettingPanel(); });
     settings.musicButtonSprites = AddSwitch(window, "Music", "music", {-115, 236},
@@ -52,6 +53,9 @@ void AddCoinShop() {
     GameObject& canvas = AddOverlay("Coin Shop", Order::kCoinShop);
     auto& shop = canvas.Add<ShopManager>();
     shop.shop = AddCover(canvas, "Coin Shop Popup").SetActive(false);
+    // Its coin bar goes as soon as it starts to close.
+    CloseOnBack(
+        *shop.shop, [&shop] { shop.CloseShop(); }, [&shop] { return shop.coinBar->IsActiveSelf(); });
     GameObject& window = AddWindow(*shop.shop, "Coin Shop", {620, 780}, {0, -70}).SetLocalScale(0);
     AddCloseButton(window, "Close Coin Shop", [&shop] { shop.CloseShop(); });
     AddPicture(window, Sprite("kit/ui/glow"), {0, 130}, {460, 460}).color = kGold;
@@ -71,6 +75,7 @@ void AddRewardedPrompt() {
     GameObject& canvas = AddOverlay("Rewarded Prompt", Order::kPrompt);
     auto& prompt = canvas.Add<WarningPanel>();
     prompt.warningPanel = AddCover(canvas, "Prompt Popup").SetActive(false);
+    CloseOnBack(*prompt.warningPanel, [&prompt] { prompt.OnPressingNoButton(); });
     const Question question = AddQuestion(*prompt.warningPanel, "Prompt", "A Present!", Sprite("menus/rewards/present"),
                                           "Watch a short video\nto get your reward?", "video");
     PopIn(question.window);

@@ -57,6 +57,12 @@ GameObject& AddCover(GameObject& parent, std::string name, Color color) {
     return cover;
 }
 
+void CloseOnBack(GameObject& popup, Action<> close, std::function<bool()> isOpen) {
+    auto& back = popup.Add<ClosesOnBack>();
+    back.close = std::move(close);
+    back.isOpen = std::move(isOpen);
+}
+
 GameObject& AddWindow(GameObject& parent, std::string title, Vec2 size, Vec2 at) {
     Image& panel = AddPicture(parent, Sprite("kit/ui/panel"), at, size);
     panel.catchesTouches = true;

@@ -37,6 +37,9 @@ Text& AddLabel(GameObject& parent, std::string text, Vec2 at, float fontSize, fl
 Text& AddTitle(GameObject& parent, std::string text, Vec2 at, float fontSize, float width = 0);
 /// Fills the screen and catches every touch.
 GameObject& AddCover(GameObject& parent, std::string name, Color color = kShade);
+/// Makes `popup` one that Back closes with `close` while it is shown and `isOpen` holds. With no `close`, Back does
+/// nothing while it is shown.
+void CloseOnBack(GameObject& popup, Action<> close, std::function<bool()> isOpen = {});
 /// A framed panel, with a ribbon along its top if it has a title.
 GameObject& AddWindow(GameObject& parent, std::string title, Vec2 size, Vec2 at = {});
 

@@ -65,6 +65,7 @@ void AddSkinShop(GameObject& canvas) {
     room.catchesTouches = true;
     GameObject& panel = room.gameObject().SetActive(false);
     shop.shopPanel = panel;
+    CloseOnBack(panel, [&shop] { shop.OnBackButtonPressed(); });
     shop.Icon = AddPicture(panel, {}, {0, 184}, {320, 380});
     PopIn(shop.Icon->gameObject());
 

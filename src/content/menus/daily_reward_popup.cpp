@@ -40,6 +40,7 @@ void AddDailyReward(GameObject& canvas) {
     GameObject& root = canvas.AddChild("Daily Reward");
     auto& daily = root.Add<DailyReward>();
     daily.dailyRewardPanel = AddCover(root, "Daily Reward Popup").SetActive(false);
+    CloseOnBack(*daily.dailyRewardPanel, [&daily] { daily.OnBackButtonPressed(); });
     GameObject& window = AddWindow(*daily.dailyRewardPanel, "Daily Reward", {670, 1040}, {0, -66});
     PopIn(window);
     daily.backButton = AddCloseButton(window, "Close Daily Reward");

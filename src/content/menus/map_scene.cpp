@@ -24,6 +24,8 @@ void AddExitPanel(GameObject& canvas, LevelSelection& menu) {
     question.yes.onClick.Add([&menu] { menu.OnpressingYesButton(); });
     question.no.onClick.Add([&menu] { menu.CloseExitPanel(); });
     menu.escapePanel = panel;
+    CloseOnBack(
+        panel, [&menu] { menu.CloseExitPanel(); }, [&menu] { return menu.IsExitPanelOpen(); });
 }
 
 }  // namespace

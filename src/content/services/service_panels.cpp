@@ -77,6 +77,8 @@ void ConsentDialogue(GameObject& root) {
     MakeOverlay(root, "Consent dialogue", kConsentOrder);
     auto& consent = root.Add<ConsentManager>();
     consent.consentDialogue = root;
+    // It has to be answered.
+    CloseOnBack(root, {});
 
     GameObject& window = AddPopup(AddCover(root, "Shade"), "How old are you?", {660, 980});
     AddPicture(window, Picture("notices/cake"), {0, 265});
@@ -98,6 +100,8 @@ void ConsentDialogue(GameObject& root) {
 void NoInternetPanel(GameObject& root) {
     MakeOverlay(root, "No internet", kOfflineOrder);
     root.Add<InternetConnectivity>();
+    // It stays until the connection is back.
+    CloseOnBack(root, {});
     GameObject& window = AddPopup(AddCover(root, "Shade"), "No internet", {600, 600});
     AddPicture(window, Picture("notices/offline"), {0, 70});
     AddLabel(window, "Please connect to the internet to keep playing.", {0, -150}, 38, 480);
@@ -105,6 +109,7 @@ void NoInternetPanel(GameObject& root) {
 
 void NoRewardedAdNotice(GameObject& root) {
     MakeOverlay(root, "No rewarded ad", kNoticeOrder);
+    CloseOnBack(root, [&root] { Destroy(root); });
     GameObject& card = AddPicture(root, Toned("kit/ui/card", Tone::Cream), {}, {620, 220}).gameObject();
     PopIn(card);
     AddPicture(card, Picture("notices/sleepy_tv"), {-180, 6}, {204, 162});
@@ -116,6 +121,7 @@ void AdsNotAvailablePanel(GameObject& root) {
     auto& panel = root.Add<AdsNotAvailable>();
     panel.playSound = AudioManager::Play;
     panel.bg = AddCover(root, "Ads not available").SetActive(false);
+    CloseOnBack(*panel.bg, [&panel] { panel.ClosePanel(); });
 
     GameObject& window = AddPopup(*panel.bg, "No videos", {600, 720});
     AddPicture(window, Picture("notices/sleepy_tv"), {0, 130});
@@ -128,6 +134,11 @@ void StandInAdScreen(GameObject& root) {
     auto& screen = root.Add<StandInAdCard>();
     GameObject& card = AddCover(root, "Ad card", Color::Clear()).SetActive(false);
     screen.card = card;
+    // Back is the card's own close button.
+    CloseOnBack(card, [&screen] {
+        AudioManager::Click();
+        screen.OnCloseButtonPressed();
+    });
 
     AddLayer(card, "ad_card/backdrop");
     Sway(AddLayer(card, "ad_card/duck"), 5, 0.9f);

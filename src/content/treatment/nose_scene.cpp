@@ -365,6 +365,9 @@ private:
 
 void BuildNoseTreatmentScene() {
     kit::AddMainCamera(NoseCategoryGameManager::kWide, {0, 0.12});
+    // The face level's before-photo, framed like the after-photo of the decoration scene: the girl is drawn larger
+    // here.
+    kit::AddPhotographer({.centre = {0, 1.55f}, .height = 8.75f});
     NoseScene().Build();
 }
 

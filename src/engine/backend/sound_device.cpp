@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/backend/desktop.h"
 #include "engine/core/log.h"
@@ -8,6 +9,11 @@ namespace {
 
 /// Any sound beyond this many at once goes unheard.
 constexpr int kChannels = 48;
+
+/// ALSA writes its own lines about a missing card, eight of them, while SDL looks for one; the one line that says what
+/// came of it is ours.
+void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
 
 class SoundDevice final : public AudioOutput {
 public:
@@ -42,9 +48,12 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        return std::make_unique<SoundDevice>();
-    }
+    snd_lib_error_set_handler(SayNothing);
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    // Once a device plays, what ALSA has to say about it is news again.
+    snd_lib_error_set_handler(nullptr);
+    if (opened) return std::make_unique<SoundDevice>();
     Log::Info("playing without sound: {}", SDL_GetError());
     return nullptr;
 }

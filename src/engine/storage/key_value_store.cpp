@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -33,12 +34,44 @@ void SetAside(const std::string& file) {
     Log::Warning("the saved game was damaged; it is kept as {}, and play starts afresh", aside);
 }
 
+/// A whole number too large for an int, a fraction or bytes come as text, for the game to judge.
+KeyValueStore::Value ValueAt(const Statement& row, int column) {
+    switch (sqlite3_column_type(row.get(), column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(row.get(), column);
+            if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+            return std::to_string(number);
+        }
+        default:
+            return TextAt(row, column);
+    }
+}
+
+/// The path as a file name in an SQLite address.
+std::string AsUri(const std::filesystem::path& file) {
+    std::string uri;
+    for (const char letter : file.string()) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            uri += fmt::format("%{:02x}", letter);
+        } else {
+            uri += letter;
+        }
+    }
+    return uri;
+}
+
 KeyValueStore& TheStore() { return *Engine::Current().store; }
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& file, Access access) : database_(nullptr, sqlite3_close) {
     if (file.empty()) return;
+    if (access == Access::ReadOnly) {
+        ReadWithoutWriting(file);
+        return;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     int result = Open(file);
@@ -49,8 +82,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) : database_(null
         result = Open(file);
     }
     if (result == SQLITE_OK) return;
-    Log::Warning("cannot save to {} ({}); progress will be lost on quitting", file.string(), sqlite3_errstr(result));
     database_.reset();
+    values_.clear();
+    Log::Warning("cannot save to {} ({}); the saved game is played, and what changes is kept until the game closes",
+                 file.string(), sqlite3_errstr(result));
+    ReadWithoutWriting(file);
 }
 
 int KeyValueStore::Open(const std::filesystem::path& file) {
@@ -63,15 +99,51 @@ int KeyValueStore::Open(const std::filesystem::path& file) {
                      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                      "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     if (result != SQLITE_OK) return result;
-
-    const Statement rows = Prepare(database, "SELECT key, value FROM store");
-    if (!rows) return sqlite3_errcode(database);
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-        values_[TextAt(rows, 0)] = isNumber ? Value(sqlite3_column_int(rows.get(), 1)) : Value(TextAt(rows, 1));
-    }
-    if (result != SQLITE_DONE) return result;
+    if ((result = ReadAll()) != SQLITE_OK) return result;
     return sqlite3_db_readonly(database, "main") ? SQLITE_READONLY : SQLITE_OK;
+}
+
+void KeyValueStore::ReadWithoutWriting(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return;
+    int result = ReadOpened(fmt::format("file:{}?mode=ro", AsUri(file)));
+    if (result == SQLITE_OK) return;
+    // A folder that cannot be written has no room for the files that share the log of the last changes: a copy
+    // elsewhere reads them, and without such room the file is taken as it stands.
+    std::string copy = (std::filesystem::temp_directory_path(ignored) / "pamper-store-XXXXXX").string();
+    if (mkdtemp(copy.data())) {
+        for (const char* suffix : {"", "-wal"}) {
+            std::filesystem::copy_file(file.string() + suffix, copy + "/store.sqlite" + suffix, ignored);
+        }
+        result = ReadOpened(fmt::format("file:{}/store.sqlite", AsUri(copy)));
+        std::filesystem::remove_all(copy, ignored);
+    }
+    if (result != SQLITE_OK) result = ReadOpened(fmt::format("file:{}?immutable=1", AsUri(file)));
+    if (result != SQLITE_OK) {
+        Log::Warning("the saved game in {} cannot be read ({}); play starts afresh", file.string(),
+                     sqlite3_errstr(result));
+    }
+}
+
+int KeyValueStore::ReadOpened(const std::string& uri) {
+    sqlite3* database = nullptr;
+    int result = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database_.reset(database);
+    if (result == SQLITE_OK) result = ReadAll();
+    if (result != SQLITE_OK) values_.clear();
+    database_.reset();
+    return result;
+}
+
+int KeyValueStore::ReadAll() {
+    const Statement rows = Prepare(database_.get(), "SELECT key, value FROM store");
+    if (!rows) return sqlite3_errcode(database_.get());
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        Value value = ValueAt(rows, 1);
+        if (value != Value()) values_[TextAt(rows, 0)] = std::move(value);
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 const KeyValueStore::Value& KeyValueStore::Get(std::string_view key) const {
@@ -87,11 +159,24 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     changed_ = true;
 }
 
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) {
+        if (value != Value()) keys.push_back(key);
+    }
+    return keys;
+}
+
 void KeyValueStore::Commit() {
     if (!std::exchange(changed_, false) || !database_) return;
-    if (WriteChanges()) return unsaved_.clear();
-    // They are tried again together with the next change.
-    Log::Warning("cannot save the game: {}", sqlite3_errmsg(database_.get()));
+    if (WriteChanges()) {
+        if (std::exchange(failing_, false)) Log::Info("the game is saved again");
+        return unsaved_.clear();
+    }
+    // They are tried again together with the next change; the trouble is told once, not with every change.
+    if (!std::exchange(failing_, true)) {
+        Log::Warning("cannot save the game ({}); it is tried again with each change", sqlite3_errmsg(database_.get()));
+    }
     Execute(database_.get(), "ROLLBACK");
 }
 
@@ -126,3 +211,5 @@ void Store::SetInt(std::string_view key, int value) { TheStore().Set(key, value)
 void Store::SetString(std::string_view key, std::string_view value) { TheStore().Set(key, std::string(value)); }
 bool Store::Has(std::string_view key) { return TheStore().Get(key) != KeyValueStore::Value(); }
 void Store::Remove(std::string_view key) { TheStore().Set(key, {}); }
+bool Store::HoldsInt(std::string_view key) { return std::holds_alternative<int>(TheStore().Get(key)); }
+std::vector<std::string> Store::Keys() { return TheStore().Keys(); }

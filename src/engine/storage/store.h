@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The player's saved values. All writes of one frame reach the disk together, at its end. A key holds one value:
 /// asked for as the other type, it gives the fallback.
@@ -13,5 +14,9 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetString(std::string_view key, std::string_view value);
 bool Has(std::string_view key);
 void Remove(std::string_view key);
+/// Whether the key holds a whole number, and not text.
+bool HoldsInt(std::string_view key);
+/// Every key that holds a value, in order.
+std::vector<std::string> Keys();
 
 }  // namespace Store

@@ -8,9 +8,8 @@ namespace {
 constexpr float kFlightSeconds = 2;
 
 void ChangeWallet(std::int64_t by) {
-    const auto coins = std::clamp<std::int64_t>(CoinManager::GetCoins() + by, INT_MIN, INT_MAX);
+    const auto coins = std::clamp<std::int64_t>(CoinManager::GetCoins() + by, INT_MIN, CoinManager::kMaxCoins);
     Store::SetInt(CoinManager::CoinPref, static_cast<int>(coins));
-    AudioManager::Play("Buy Coins");
 }
 
 }  // namespace
@@ -21,10 +20,16 @@ void CoinCounter::RefreshAll() {
 
 void CoinCounter::ShowWallet(Text& text) { text.text = std::to_string(CoinManager::GetCoins()); }
 
-void CoinManager::AddCoins(int amount) { ChangeWallet(amount); }
+void CoinManager::AddCoins(int amount) {
+    ChangeWallet(amount);
+    AudioManager::Play(kCoinSound);
+}
+
+void CoinManager::Deposit(int amount) { ChangeWallet(amount); }
 
 void CoinManager::SubtractCoins(int amount) {
     ChangeWallet(-std::int64_t{amount});
+    AudioManager::Play(kCoinSound);
     CoinCounter::RefreshAll();
 }
 

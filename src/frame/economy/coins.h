@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "engine/engine.h"
 
 /// A component that shows the wallet.
@@ -16,6 +18,9 @@ protected:
 
 struct CoinManager {
     static constexpr const char* CoinPref = "Coins";
+    static constexpr const char* kCoinSound = "Buy Coins";
+    /// The most the wallet holds.
+    static constexpr int kMaxCoins = INT_MAX;
     /// Earned in the level being played, and not yet paid into the wallet.
     static inline int CurrentCoins = 0;
     static inline const Resets resets{CurrentCoins};
@@ -23,6 +28,8 @@ struct CoinManager {
     static int GetCoins() { return Store::GetInt(CoinPref); }
     /// Refreshes no counter: the caller knows when its coins have landed.
     static void AddCoins(int amount);
+    /// Stores the coins without a sound, for a caller that plays it when they are shown landing.
+    static void Deposit(int amount);
     /// Refreshes the counters. It does not check the balance.
     static void SubtractCoins(int amount);
     /// Takes the price, or opens the coin shop when the wallet is short.

@@ -37,8 +37,16 @@ bool DailyReward::CanClaimReward() const {
 void DailyReward::ClaimReward() {
     if (std::exchange(_claimed, true)) return;
     AudioManager::Click();
-    CallAfter(0.5f, [this] { PayOut(); });
+    // The claim is kept in the frame of the tap, whatever happens to the game before the coins are shown landing.
+    _paid = daysUntilReset > 0 && daysUntilReset <= std::ssize(dailyReward.rewards);
+    if (_paid) {
+        CoinManager::Deposit(dailyReward.rewards[daysUntilReset - 1].reward);
+    } else {
+        Log::Error("Invalid index: daysUntilReset is out of bounds or rewards are not initialized.");
+    }
+    if (daysUntilReset >= kDays) Store::SetInt(kDayKey, 0);
     NoteTheTime();
+    CallAfter(0.5f, [this] { PayOut(); });
 }
 
 void DailyReward::OnBackButtonPressed() {
@@ -56,14 +64,7 @@ void DailyReward::NoteTheTime() {
 void DailyReward::PayOut() {
     dailyRewardPanel->SetActive(false);
     coinRewardPanel->SetActive(true);
-    if (daysUntilReset > 0 && daysUntilReset <= std::ssize(dailyReward.rewards)) {
-        CoinManager::AddCoins(dailyReward.rewards[daysUntilReset - 1].reward);
-    } else {
-        Log::Error("Invalid index: daysUntilReset is out of bounds or rewards are not initialized.");
-    }
+    if (_paid) AudioManager::Play(CoinManager::kCoinSound);
     CoinCounter::RefreshAll();
-    CoinReward::OnComplete = [this] {
-        if (daysUntilReset >= kDays) Store::SetInt(kDayKey, 0);
-        coinBar->SetActive(false);
-    };
+    CoinReward::OnComplete = [this] { coinBar->SetActive(false); };
 }

@@ -46,4 +46,6 @@ private:
     /// Empty when the stored one cannot be read.
     std::optional<platform::DateTime> _lastRewardClaim;
     bool _claimed = false;
+    /// The claim's coins are in the wallet.
+    bool _paid = false;
 };

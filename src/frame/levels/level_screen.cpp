@@ -102,7 +102,8 @@ void LevelEndScreen::OnClaim2xPressed() {
 
 void LevelEndScreen::Pay(int times, bool reportOnLanding) {
     if (std::exchange(_paid, true)) return;
-    levelComplete->SetActive(false);
+    // The coins fly out of the finish panel's purse, over the panel, which goes with the loading screen: without it the
+    // cleared scene would show nothing but its ground.
     coinPanel->SetActive(true);
     CoinManager::AddCoins(times * std::exchange(CoinManager::CurrentCoins, 0));
     UpdateCoinText();

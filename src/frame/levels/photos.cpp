@@ -29,6 +29,12 @@ void ScreenShotManagerNew::UpdateFinishPanel() {
     finishPanelImageAfter->sprite = Sprite(screenShotTextureAfter);
 }
 
+bool ScreenShotManagerNew::TakeCarriedBefore() {
+    if (!carriedBefore) return false;
+    screenShotTextureBefore = std::exchange(carriedBefore, nullptr);
+    return true;
+}
+
 TexturePtr ScreenShotManagerNew::GetScreenShot() const {
     return CaptureScreenshotVelbrisk::SimpleCaptureTransparentScreenshot(*cam, width, height);
 }

@@ -24,7 +24,16 @@ public:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
 
+    /// A before-photo that a scene has handed on with its level, for the finish panel of the scene that ends it.
+    static inline TexturePtr carriedBefore;
+    static inline const Resets resets{carriedBefore};
+
     void TakeScreeShotBefore() { screenShotTextureBefore = Capture(); }
+    /// Hands the before-photo on to the scene that is loaded next.
+    void CarryBeforeOn() const { carriedBefore = screenShotTextureBefore; }
+    /// Takes the photo that was handed on as the before-photo, if there is one, and says whether there was. None is
+    /// handed on afterwards.
+    bool TakeCarriedBefore();
     void TakeScreenShotAfter() { screenShotTextureAfter = Capture(); }
     void UpdateFinishPanel();
     TexturePtr GetScreenShot() const;

@@ -53,7 +53,8 @@ void LevelSelection::OnEnable() {
 }
 
 void LevelSelection::OnUpdate() {
-    if (Input::KeyWentDown(Key::Back)) _currentPanel ? CloseExitPanel() : OpenExitPanel();
+    // A popup in front takes the press, the exit panel among them; only with none open does Back offer to quit.
+    if (Input::KeyWentDown(Key::Back) && !ClosesOnBack::TakeBack()) OpenExitPanel();
 }
 
 void LevelSelection::OnPressingSelectionButton(const Button& button) {
@@ -66,6 +67,8 @@ void LevelSelection::OnPressingSelectionButton(const Button& button) {
         entry->Open();
     });
 }
+
+bool LevelSelection::IsExitPanelOpen() const { return static_cast<bool>(_currentPanel); }
 
 void LevelSelection::OpenExitPanel() {
     AudioManager::Click();

@@ -26,6 +26,8 @@ public:
     void OnPressingOpenSettingButton();
     void OnPressingShopButton();
     void OnPressingCloseSettingPanel() {}
+    /// Until No or Back sends it on its way out.
+    bool IsExitPanelOpen() const;
 
 private:
     void OpenExitPanel();

@@ -24,15 +24,22 @@ void AnalyticsFile::LogEvent(const std::string& name, const EventParameters& par
 }
 
 void AnalyticsFile::Append(const std::string& line) {
+    if (_file.empty()) return;
     std::error_code failed;
     std::filesystem::create_directories(_file.parent_path(), failed);
     const auto size = std::filesystem::file_size(_file, failed);
     if (!failed && size + line.size() > kMaxBytes) {
         std::filesystem::rename(_file, std::filesystem::path(_file) += ".1", failed);
-        if (failed) return Log::Warning("{} is full and cannot be moved: {}", _file.string(), failed.message());
+        if (failed) return Fail(fmt::format("{} is full and cannot be moved: {}", _file.string(), failed.message()));
     }
     std::ofstream stream(_file, std::ios::app);
-    if (!(stream << line << std::flush)) Log::Warning("An event cannot be written to {}", _file.string());
+    if (!(stream << line << std::flush)) return Fail(fmt::format("Events cannot be written to {}", _file.string()));
+    _failing = false;
+}
+
+void AnalyticsFile::Fail(const std::string& why) {
+    // Told once, and not again until an event has been written.
+    if (!std::exchange(_failing, true)) Log::Warning("{}", why);
 }
 
 }  // namespace platform

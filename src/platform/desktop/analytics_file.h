@@ -15,6 +15,7 @@ public:
     static constexpr std::size_t kMaxBytes = 1'000'000;
     using Observer = std::function<void(const std::string& name)>;
 
+    /// An empty file keeps no events.
     AnalyticsFile(std::filesystem::path file, std::shared_ptr<const Clock> clock, Observer observer = {});
 
     void CheckDependencies(std::function<void(DependencyStatus)> done) override;
@@ -23,11 +24,13 @@ public:
 
 private:
     void Append(const std::string& line);
+    void Fail(const std::string& why);
 
     std::filesystem::path _file;
     std::shared_ptr<const Clock> _clock;
     Observer _observer;
     bool _collecting = false;
+    bool _failing = false;
 };
 
 }  // namespace platform

@@ -19,6 +19,7 @@ public:
 JsonRemoteConfig::Options RemoteConfigSource(const DesktopOptions& options, const Settings& settings) {
     JsonRemoteConfig::Options source;
     source.keptCopy = options.dataFolder / "active-remote-config.json";
+    source.keepsNewValues = options.dataFolderWritable;
     settings.Read("remoteConfig/pollSeconds", source.pollSeconds, 1, kLongestPollSeconds);
     source.file = options.remoteConfigFile;
     if (source.file.empty()) {
@@ -38,7 +39,8 @@ std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
     made->device = std::make_shared<DesktopDevice>(made->settings, options.browser);
     made->http = std::make_shared<CurlHttpClient>();
     made->analytics =
-        std::make_shared<AnalyticsFile>(options.dataFolder / "analytics.jsonl", made->clock, options.onAnalyticsEvent);
+        std::make_shared<AnalyticsFile>(options.dataFolderWritable ? options.dataFolder / "analytics.jsonl" : "",
+                                        made->clock, options.onAnalyticsEvent);
     made->remoteConfig =
         std::make_shared<JsonRemoteConfig>(RemoteConfigSource(options, made->settings), made->http, made->clock);
     made->standInAd = std::make_shared<StandInAd>();

@@ -7,6 +7,8 @@ namespace platform {
 struct DesktopOptions {
     std::filesystem::path assetFolder;  // Holds settings.json and remote-config.json.
     std::filesystem::path dataFolder;
+    /// False keeps nothing new in the data folder, and reads what it holds.
+    bool dataFolderWritable = true;
     /// When set, the remote configuration comes from this file, whatever the settings say.
     std::filesystem::path remoteConfigFile;
     /// When set, it is given each link in place of the system's browser.

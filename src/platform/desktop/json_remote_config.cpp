@@ -115,7 +115,7 @@ bool JsonRemoteConfig::KeepFetched() {
     if (!_fetched) return false;
     // Without a writable data folder the values still hold for this run, as all progress does.
     try {
-        ReplaceFile(_options.keptCopy, ToJson(*_fetched));
+        if (_options.keepsNewValues) ReplaceFile(_options.keptCopy, ToJson(*_fetched));
     } catch (const std::exception& error) {
         Log::Warning("The remote configuration cannot be kept for the next run: {}", error.what());
     }

@@ -18,6 +18,7 @@ public:
         std::string address;  // When empty, `file` is read instead, and no thread is involved.
         std::filesystem::path file;
         std::filesystem::path keptCopy;  // Where the active values stay between runs.
+        bool keepsNewValues = true;      // False where the data folder cannot be written; the kept copy is read.
         int pollSeconds = 60;
     };
 

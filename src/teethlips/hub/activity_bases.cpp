@@ -11,7 +11,8 @@ void BaseDrag::OnPress() {
     HideHint(cues_.hint);
     ShowHint(cues_.dragHint);
     _isDragging = true;
-    Tween::Kill(gameObject());
+    // A tool taken while it still slides in is taken where it was going, and goes back there when let go.
+    Tween::Kill(gameObject(), true);
     _startPosition = gameObject().LocalPosition();
 }
 

@@ -1,5 +1,6 @@
 #include "treatment/nose/nose_category_fading_detection.h"
 
+#include "frame/levels/photos.h"
 #include "treatment/framework/ear_category_ui_manager.h"
 #include "treatment/nose/nose_activities.h"
 
@@ -16,6 +17,7 @@ void GoOnToDecoration() {
     NewLevelSelection::SelectedLevel = NewLevelSelection::kFaceDecoration;
     EarCategoryUiManager::Instance->PlayLoading([] {
         NewLevelSelection::SelectedLevel = NewLevelSelection::kFaceDecoration;
+        if (ScreenShotManagerNew::instance) ScreenShotManagerNew::instance->CarryBeforeOn();
         Scenes::Load(SceneNames::kDecoration);
     });
 }

@@ -1,5 +1,6 @@
 #include "treatment/nose/nose_category_game_manager.h"
 
+#include "frame/levels/photos.h"
 #include "services/analytics/firebase_event_controller.h"
 #include "treatment/nose/nose_activities.h"
 #include "treatment/nose/nose_category_fading_detection.h"
@@ -24,6 +25,8 @@ void NoseCategoryAnimationManager::FitWipe(std::string_view, Thing object) {
 }
 
 void NoseCategoryGameManager::OnStart() {
+    // The face level's before-photo, of the face before any treatment.
+    if (ScreenShotManagerNew::instance) ScreenShotManagerNew::instance->TakeScreeShotBefore();
     FirebaseEventController::LevelStarted(LevelData::ShownNumber());
     BindNextButton();
     noseCategoryIndicationManager = NoseCategoryIndicationManager::Instance;
