@@ -96,6 +96,8 @@ void Engine::Step(double seconds) {
 
 void Engine::ChangeScene() {
     const SceneEntry scene = scenes[std::exchange(requestedScene, -1)];
+    // The old scene's objects leave as usual, however it was held.
+    detail::Hold({});
     world->DestroyScene(false);
     scheduler->DropEnded();
     tweens->DropEnded();
@@ -168,6 +170,8 @@ void Scenes::Load(int buildIndex) {
     }
     engine.requestedScene = buildIndex;
 }
+
+void Scenes::HoldBehind(const GameObject& cover) { detail::Hold(cover.Id()); }
 
 int Scenes::Count() { return static_cast<int>(Engine::Current().scenes.size()); }
 const std::string& Scenes::Current() { return Engine::Current().currentScene; }

@@ -28,6 +28,9 @@ protected:
     void Stencil(const std::string& area, const std::vector<const char*>& sizeButtons) {
         PickTattooOption(player, area, 1);
         player.Tap("Shape Next");
+        const double next = Time::Now();
+        player.WaitFor("Size Done");
+        EXPECT_NEAR(Time::Now() - next, 1, 0.05) << "the size panel comes a second after the shape's Next";
         for (const char* button : sizeButtons) player.Tap(button);
         player.Tap("Size Done");
         // Each button turns the stencil two degrees a frame for as long as it is held, clockwise or back.
@@ -217,7 +220,9 @@ TEST_F(Tattoos, WithoutTheSizeFlagTheShapeLeadsStraightToThePaints) {
     player.Wait(1);
     PickTattooOption(player, "ear", 0);
     player.Tap("Shape Next");
+    const double next = Time::Now();
     player.WaitFor("colours tab");
+    EXPECT_NEAR(Time::Now() - next, 1, 0.05);
     EXPECT_FALSE(FindObject("Size Panel"));
     SprayAcross("colours", 0);
     player.Tap(player.WaitFor("Tattoo Done"));

@@ -104,6 +104,47 @@ TEST_F(LifeCycle, PersistentObjectsAloneSurviveASceneLoad) {
     EXPECT_EQ(kept.count, 2);
 }
 
+TEST_F(LifeCycle, AHeldSceneRunsOnlyItsCoverAndThePersistentObjectsUntilTheNextSceneLoads) {
+    Script& level = CreateObject("level").Add<Script>();
+    level.gameObject().Add<Diarist>(diary, "level");
+    const Handle<Diarist> leaving = CreateObject("leaving").Add<Diarist>(diary, "leaving");
+    Script& cover = CreateObject("cover").AddChild("bar").Add<Script>();
+    Script& kept = CreateObject("kept").Add<Script>();
+    kept.gameObject().MakePersistent();
+    int ran = 0;
+    level.Count();
+    kept.Count();
+    level.CallAfter(0.2f, [&] { ran += 1; });
+    Tween::Scale(level.gameObject(), 2, 0.3f).OnComplete(Action<>(level, [&] { ran += 10; }));
+    level.gameObject().Add<Animator>().AddState("Tick", Clip(0.4f).Loop().At(0.2f, [&] { ran += 100; }));
+    std::string read;
+    const Action<> stored = level.MakeCallback(read);
+    Frame();
+    Read();
+    const float scale = level.gameObject().LocalScale().x;
+
+    Scenes::HoldBehind(*cover.gameObject().Parent());
+    // What the cover does runs through, with what it calls in the scene's name.
+    cover.CallAfter(1, [&] { stored(); });
+    stored();
+    Destroy(leaving, 0.5f);
+    Advance(0.9);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(level.count, 1);
+    EXPECT_EQ(level.gameObject().LocalScale().x, scale);
+    EXPECT_EQ(read, "");
+    EXPECT_EQ(kept.count, 2);
+    // Objects still leave as ever.
+    EXPECT_THAT(Read(), ElementsAre("leaving disable", "leaving destroy"));
+
+    Advance(0.2);
+    EXPECT_EQ(read, level.field);
+    LoadScene([&] { CreateObject("next").Add<Diarist>(diary, "next"); });
+    Frame();
+    EXPECT_THAT(Read(), ElementsAre("level disable", "level destroy", "next create", "next enable", "next start",
+                                    "next update"));
+}
+
 TEST_F(LifeCycle, AContentErrorAbandonsOnlyItsOwnCallback) {
     Script& script = CreateObject("Tweezer").Add<Script>();
     script.CallAfter(0, [&] { script.count += Handle<Script>()->count + 100; });

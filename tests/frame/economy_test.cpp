@@ -100,6 +100,9 @@ TEST_F(Economy, FreeCoinsComeOnlyForAnAdWatchedToItsEnd) {
     player.Wait(2.1f);
     EXPECT_EQ(MapCoins(), "500");
     EXPECT_FALSE(Shows("Coin Shop Popup"));
+    // Each Yes reports an ad showing; only the one watched to its end, an ad shown.
+    EXPECT_EQ(TimesSent("Rewarded_Showing"), 2);
+    EXPECT_EQ(TimesSent("Rewarded_Shown"), 1);
 }
 
 TEST_F(Economy, ALookIsBoughtOnceAndStillOwnedAfterARestart) {
@@ -165,10 +168,12 @@ TEST_F(Economy, AnItemLockTakesItsPriceOrOpensTheCoinShop) {
     EXPECT_FALSE(rewarded.IsActive());
     EXPECT_EQ(CoinManager::GetCoins(), 159);
 
-    Store::SetInt("Coins", 161);
+    // Exactly the price is enough.
+    Store::SetInt("Coins", 160);
     player.Tap(priced);
     EXPECT_FALSE(priced.IsActive());
-    EXPECT_EQ(MapCoins(), "1");
+    EXPECT_FALSE(Shows("Coin Shop Popup"));
+    EXPECT_EQ(MapCoins(), "0");
 
     GameObject& again = addLock(EconomyType::Coins);
     player.Frame();

@@ -110,7 +110,12 @@ TEST_F(LevelEnd, ThePhotosShowTheSubjectThenAndNowWithoutHints) {
         photos.TakeScreeShotBefore();
         subject->color = Color::Hex(0x00FF00, 0.5f);
         player.Tap("Camera Button");
+        // The overlay covers the screen in half a second, the photo is taken under it, and it clears in another half.
+        const double pressed = Time::Now();
         player.WaitFor("Finish Panel");
+        EXPECT_NEAR(Time::Now() - pressed, 0.5, 0.05);
+        player.WaitUntil("the overlay to clear", [this] { return !screen->blackScreen->gameObject().IsActive(); });
+        EXPECT_NEAR(Time::Now() - pressed, 1, 0.05);
 
         const Texture& before = *photos.finishPanelImageBefore->sprite.GetTexture();
         const Color after = photos.finishPanelImageAfter->sprite.GetTexture()->GetPixel(360, 640);

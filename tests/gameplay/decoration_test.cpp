@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/scene_painter.h"
 #include "frame/played_game.h"
 #include "gameplay/decoration/drag.h"
@@ -142,6 +144,10 @@ TEST_F(Decoration, EveryEarringHangsFromItsHoleInTurn) {
     Open(kEar);
     PierceHoles(player);
     const EarCategory& ear = GameManager::instance->earCategory;
+    // Hole 0 is pierced first, then four others, each once.
+    ASSERT_EQ(ear.earHoleDone.size(), 5u);
+    EXPECT_EQ(ear.earHoleDone[0], 0);
+    EXPECT_EQ(std::set(ear.earHoleDone.begin(), ear.earHoleDone.end()).size(), 5u);
     for (int earring = 0; earring < std::ssize(Table().EarRingSprites); ++earring) {
         PlaceJewel(player, Jewel::Earring, earring);
         const int hole = ear.earHoleDone.at(earring % 5);
@@ -414,6 +420,18 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(kLeg);
+        // A masking tool shows its hint three tenths of a second after it comes.
+        const Handle<GameObject> watched = c.tool();
+        const bool masks = static_cast<bool>(watched->Get<DragDrop2D>());
+        std::optional<double> came, hinted;
+        bool there = watched->IsActive();
+        player.interruption = [&] {
+            if (!came && !there && watched->IsActive()) came = Time::Now();
+            there = watched->IsActive();
+            const GameObject& hints = watched->Child(0);
+            if (came && !hinted && hints.ChildCount() > 1 && hints.Child(1).IsActive()) hinted = Time::Now();
+            return false;
+        };
         CleanLeg(player, c.step);
         const Handle<GameObject> tool = c.tool();
         player.WaitUntil("the tool", [&] { return tool->IsActive() && !Tween::IsTweening(tool); });
@@ -429,6 +447,11 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
             if (c.over() != (done >= needed)) break;
         }
         player.Release();
+        player.interruption = nullptr;
+        if (masks && came) {
+            ASSERT_TRUE(hinted);
+            EXPECT_NEAR(*hinted - *came, 0.3, 2.0 / player.options.fps);
+        }
         EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << targets.size();
         EXPECT_EQ(done, needed) << "targets done when the step ended";
     }
@@ -452,6 +475,14 @@ TEST_F(Decoration, TheTattoosNextComesTwoAndAHalfSecondsAfterTheFirstSprayAndATu
         player.Frame();
         ++frames;
     }
+    // The can follows the finger down to the foot of the screen, far above its lowest point.
+    const Vec2 top = Camera::Main()->ScreenToWorld({Screen::kRect.Centre().x, 60}),
+               foot = Camera::Main()->ScreenToWorld({Screen::kRect.Centre().x, Screen::kRect.max.y - 60});
+    const Vec2 low = top.y < foot.y ? top : foot;
+    ASSERT_GT(low.y, -5);
+    player.MoveTo(OnScreen(low));
+    player.Frame();
+    EXPECT_NEAR(can->Position().y, low.y, 0.05f);
     player.Release();
     EXPECT_NEAR(frames / static_cast<float>(player.options.fps), 2.5f, 2.0f / player.options.fps);
 
@@ -677,12 +708,29 @@ TEST_F(Decoration, TheNoseMachineParksByItselfOnTheLeftAndThenTheRightHole) {
             "the machine to park", [&] { return Drag::machineCheck && machine->IsActive(); }, 10);
         EXPECT_EQ(Drag::collisionObject, holes.at(hole));
         player.Wait(0.5f);
+        // The tap is taken when the machine stops taking presses; it fires a quarter of a second later, and the
+        // machine leaves three quarters of a second after the shot, in half a second.
+        std::optional<double> tapped;
+        player.interruption = [&] {
+            const auto box = machine->Get<BoxCollider>();
+            if (!tapped && !(box && box->IsEnabled())) tapped = Time::Now();
+            return false;
+        };
         player.Tap(machine);
         player.WaitUntil(
             "the machine to leave", [&] { return !Drag::machineCheck || Drag::collisionObject != holes.at(hole); }, 10);
+        player.interruption = nullptr;
+        ASSERT_TRUE(tapped);
+        EXPECT_NEAR(Time::Now() - *tapped, 1.5, 2.0 / player.options.fps);
     }
     player.WaitUntil(
         "the pins", [] { return !Ui().machineButton->IsActive(); }, 10);
+    // Each hole keeps its mark, half seen.
+    player.Wait(1);
+    for (const auto& hole : holes) {
+        EXPECT_TRUE(hole->Child(0).IsActive());
+        EXPECT_NEAR(hole->Child(0).Get<SpriteRenderer>()->color.a, 0.5f, 0.01f);
+    }
 }
 
 TEST_F(Decoration, TheSizeButtonsWorkAtTheirFirstPressEachTimeThePanelShows) {

@@ -1,5 +1,6 @@
 # The whole game played by pointer: the map from level 1 to 25 and round, under the shipped remote values and with every
-# flag off, straight and as a child would, and each entry of the category menu.
+# flag off, straight and as a child would, and each entry of the category menu, straight, as a child would and left by
+# Home on the way.
 set(playthrough ${CMAKE_CURRENT_LIST_DIR}/playthrough.py)
 set(flags_off ${CMAKE_CURRENT_LIST_DIR}/flags_off.json)
 # Each name is followed by its options, separated by commas.
@@ -20,8 +21,10 @@ while(playthroughs)
 endwhile()
 
 foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
-    foreach(style "" "--sloppy")
+    foreach(style "" "--sloppy" "--sloppy,--home")
         string(REPLACE "--" "." suffix "${style}")
+        string(REPLACE "," "" suffix "${suffix}")
+        string(REPLACE "," ";" style "${style}")
         add_test(NAME playthrough.category.${category}${suffix}
                  COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> --category ${category} ${style})
         set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")

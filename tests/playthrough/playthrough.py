@@ -2,12 +2,13 @@
 """Plays the whole map with the playtest, and checks what each level paid and which steps it reported.
 
     playthrough.py PLAYTEST [--remote FILE] [--seed N [--home]]
-    playthrough.py PLAYTEST --category NAME [--sloppy]
+    playthrough.py PLAYTEST --category NAME [--sloppy [--home]]
 
 First all 25 levels are played straight through. Each must finish with no logged error and pay something into the
 wallet. With a seed, the map is then played again as a child would (and, with --home, each level is left half way at a
 random moment and then played through), and each level must pay what it paid the first time, or twice that after an ad:
-anything else is a coin paid twice, or one lost. With --category, one entry of the category menu is played.
+anything else is a coin paid twice, or one lost. With --category, one entry of the category menu is played. A level
+that lasted past its moment for Home must have had Home pressed.
 
 Unless it was left half way, a level of the treatments, the leg, the lips or the teeth must report its start, its
 activities and its end exactly as its rules give them, in that order: a step that ends early, late or twice shows here.
@@ -61,12 +62,23 @@ def check_steps(events, expected, what):
             sys.exit(f"{what}: level {level} reported\n  {sent}\nwhere its rules give\n  {steps}")
 
 
-def play_category(playtest, category, sloppy):
-    options = ["--category", category, "--seed", "7", *(["--sloppy"] if sloppy else [])]
+def check_home(line):
+    """Home is reached in a moment: an end that showed within a second of the moment for Home came first."""
+    if not line["home"] and (line["ended_at"] is None or line["ended_at"] > line["home_due"] + 1):
+        sys.exit(f"{line.get('level', line.get('category'))} went on past its moment for Home, and Home was never "
+                 f"pressed: {line}")
+
+
+def play_category(playtest, category, sloppy, home):
+    options = ["--category", category, "--seed", "7", *(["--sloppy"] if sloppy else []), *(["--home"] if home else [])]
     result = subprocess.run([playtest, *options], capture_output=True, text=True, timeout=900)
     lines = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
     if result.returncode != 0 or len(lines) != 1 or not lines[0]["finished"] or lines[0]["errors"]:
         sys.exit(f"playtest {' '.join(options)} exited with {result.returncode}: {lines}\n{result.stderr[-3000:]}")
+    if home:
+        check_home(lines[0])
+        print(f"the {category} entry, {'left by Home and ' if lines[0]['home'] else ''}played through")
+        return
     # The menu sets no level number, so the entry is played as level 1.
     check_steps(lines[0]["events"], {1: CATEGORY_STEPS[category]}, f"the {category} entry")
     print(f"the {category} entry played through and reported its steps")
@@ -83,6 +95,8 @@ def play(playtest, *options, home=False):
     for line in lines:
         if not line["finished"] or line["errors"]:
             sys.exit(f"level {line['level']} did not finish cleanly: {line}")
+        if home:
+            check_home(line)
         pay[line["level"]] = line["coins"] - coins
         coins = line["coins"]
     # A level's first reports fall in the line of the level before it, which opened it at its claim.
@@ -101,7 +115,7 @@ def main():
     arguments.add_argument("--sloppy", action="store_true")
     options = arguments.parse_args()
     if options.category:
-        return play_category(options.playtest, options.category, options.sloppy)
+        return play_category(options.playtest, options.category, options.sloppy, options.home)
     remote = ["--remote", options.remote] if options.remote else []
 
     plain = play(options.playtest, *remote)

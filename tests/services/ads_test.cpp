@@ -124,6 +124,16 @@ TEST_F(Ads, WithNoAdToShowYesSaysSoAndTheGrantWaitsUntilAnAdIsWatched) {
     p.Wait(1);
     EXPECT_FALSE(IsPromptOpen());
     EXPECT_EQ(CoinManager::GetCoins(), 0);
+
+    // Asked for an ad all the same, the manager says so for a second and a half and calls nothing back.
+    bool answered = false;
+    const auto answer = [&answered](const std::string&) { answered = true; };
+    AdsManager::Instance->ShowRewardAd(answer, answer, answer);
+    const double asked = Time::Now();
+    p.WaitFor("No rewarded ad");
+    p.WaitUntil("the notice to go", [] { return !FindObject("No rewarded ad"); });
+    EXPECT_NEAR(Time::Now() - asked, 1.5, 0.05);
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(Ads, BackClosesTheNoticeThatNoAdIsReadyAndThenItsPrompt) {

@@ -19,8 +19,10 @@ TEST_F(AnalyticsAndConfiguration, EventNamesAreSentWithUnderscoresAndOnlyUpToFor
     FirebaseEventController::LevelStarted(1);
     EXPECT_THAT(p.events, testing::IsEmpty());
 
+    // The service starts a tenth of a second into the start scene.
+    p.WaitUntil("analytics", [] { return AnalyticsManager::FirebaseInitialized; });
+    EXPECT_NEAR(Time::Now(), 0.1, 0.05);
     BootToMap(p);
-    ASSERT_TRUE(AnalyticsManager::FirebaseInitialized);
     EXPECT_THAT(p.events, testing::Contains("login"));
     p.events.clear();
     FirebaseEventController::HomePressed(25, 7);
@@ -34,6 +36,21 @@ TEST_F(AnalyticsAndConfiguration, EventNamesAreSentWithUnderscoresAndOnlyUpToFor
     FirebaseEventController::ShowAd(12, 10);
     EXPECT_THAT(p.events, testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("exceed 40 characters")));
+}
+
+// Each of the five game flags is read from the remote key of its own name, and only from it.
+TEST_F(AnalyticsAndConfiguration, EachGameFlagIsReadFromTheKeyOfItsName) {
+    const std::pair<const char*, bool Root::*> flags[] = {{"nextLevelLoading", &Root::nextLevelLoading},
+                                                          {"tattooModuleCheck", &Root::tattooModuleCheck},
+                                                          {"levelChangesCheck", &Root::levelChangesCheck},
+                                                          {"tattooModuleSkipCheck", &Root::tattooModuleSkipCheck},
+                                                          {"levelSelectionAd", &Root::levelSelectionAd}};
+    for (const auto& [key, set] : flags) {
+        SCOPED_TRACE(key);
+        BootToMap(Start({}, nlohmann::json{{key, true}}));
+        const Root read = RemoteConfig::Flags();
+        for (const auto& [other, field] : flags) EXPECT_EQ(read.*field, field == set) << other;
+    }
 }
 
 /// A configuration service whose fetches and activations fail while told to, and which notes when it was asked.

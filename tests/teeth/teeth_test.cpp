@@ -5,6 +5,7 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/teeth/bad_teeth.h"
 #include "teethlips/teeth/dirt.h"
 #include "teethlips/teeth/drawing_tools.h"
 #include "teethlips/teeth/injuries.h"
@@ -140,8 +141,11 @@ TEST_F(TeethPart, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
 TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     struct Step {
         int activity;
-        const char* tool;
+        const char* what;
+        std::function<Handle<GameObject>()> tool;
         std::function<bool(const GameObject&)> handedOver;
+        /// From the step's start until the tool is the player's.
+        double seconds = 1;
     };
     const auto carries = []<class Drag>(Drag*) {
         return [](const GameObject& tool) {
@@ -149,16 +153,20 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
             return drag && !drag->IsDoomed();
         };
     };
+    const auto dirty = [](const char* tool) { return [tool] { return Data().dirtyData.GetRequiredTool(tool); }; };
     const Step steps[] = {
-        {2, "Tweezer", carries(static_cast<TeethTweezerDrag*>(nullptr))},
-        {3, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
-        {4, "Tooth Paste", carries(static_cast<TeethToothPasteDrag*>(nullptr))},
-        {5, "Brush", carries(static_cast<TeethBrushBoundedDrag*>(nullptr))},
-        {6, "Shower", carries(static_cast<TeethShowerDrag*>(nullptr))},
-        {7, "Tissue", carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {2, "Tweezer", dirty("Tweezer"), carries(static_cast<TeethTweezerDrag*>(nullptr))},
+        {3, "Tissue", dirty("Tissue"), carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {4, "Tooth Paste", dirty("Tooth Paste"), carries(static_cast<TeethToothPasteDrag*>(nullptr))},
+        {5, "Brush", dirty("Brush"), carries(static_cast<TeethBrushBoundedDrag*>(nullptr))},
+        {6, "Shower", dirty("Shower"), carries(static_cast<TeethShowerDrag*>(nullptr))},
+        {7, "Tissue", dirty("Tissue"), carries(static_cast<TeethTissueDrag*>(nullptr))},
+        {16, "Pliers", [] { return Data().brokenTeethData.brokenTeethTool; },
+         carries(static_cast<Teeth_Piler_Drag*>(nullptr)), 0.5},
     };
     std::map<int, double> started, handedOver;
     std::optional<double> socketsFilled, glueStarted, markerStarted;
+    std::vector<float> marks;     // how plain each mark of the marker is when the pliers come
     std::vector<double> machine;  // when the machine's trigger stops taking the tip, and when it takes it again
     bool machineReady = false;
     std::size_t heard = 0;
@@ -173,6 +181,10 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
         for (; heard < player.events.size(); ++heard) {
             if (player.events[heard].ends_with("_L_11_Activity_18_Started")) glueStarted = Time::Now();
             if (player.events[heard].ends_with("_L_11_Activity_15_Started")) markerStarted = Time::Now();
+            if (player.events[heard].ends_with("_L_11_Activity_16_Started")) {
+                for (const Teeth& mark : Data().teethPainCheckerAndMarkerData.markerData)
+                    marks.push_back(mark.teeth->Parent()->Child(0).Get<SpriteRenderer>()->color.a);
+            }
             for (const Step& step : steps) {
                 if (player.events[heard].ends_with(fmt::format("_L_11_Activity_{}_Started", step.activity)))
                     started[step.activity] = Time::Now();
@@ -180,7 +192,7 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
         }
         for (const Step& step : steps) {
             if (started.contains(step.activity) && !handedOver.contains(step.activity) &&
-                step.handedOver(*Data().dirtyData.GetRequiredTool(step.tool))) {
+                step.handedOver(*step.tool())) {
                 handedOver[step.activity] = Time::Now();
             }
         }
@@ -191,9 +203,9 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     playtest::PlayTeeth(player);
     player.interruption = nullptr;
     for (const Step& step : steps) {
-        ASSERT_TRUE(handedOver.contains(step.activity)) << step.tool << " at " << step.activity;
-        EXPECT_NEAR(handedOver[step.activity] - started[step.activity], 1, 2.0 / player.options.fps)
-            << step.tool << " at " << step.activity;
+        ASSERT_TRUE(handedOver.contains(step.activity)) << step.what << " at " << step.activity;
+        EXPECT_NEAR(handedOver[step.activity] - started[step.activity], step.seconds, 2.0 / player.options.fps)
+            << step.what << " at " << step.activity;
     }
     ASSERT_TRUE(socketsFilled && glueStarted);
     EXPECT_NEAR(*glueStarted - *socketsFilled, 2, 2.0 / player.options.fps);
@@ -202,6 +214,79 @@ TEST_F(TeethPart, TheDirtStepsTheGlueAndThePainCheckersMachineKeepTheirTimes) {
     ASSERT_TRUE(markerStarted);
     EXPECT_NEAR(machine[1] - machine[0], 5.2, 2.0 / player.options.fps);
     EXPECT_NEAR(*markerStarted - machine[2], 5.2, 2.0 / player.options.fps);
+    EXPECT_THAT(marks, testing::ElementsAre(1, 1, 1, 1));
+}
+
+// Each taking tool of the teeth is the player's again a set time after it touches a target, as long as targets are
+// left: a spider takes 4 s, a worm 3.1 s, a black head 3.5 s, a pimple 2.5 s and a glue spot 1.1 s. The black heads
+// are left in place, faded out.
+TEST_F(TeethPart, EachTakingToolIsHandedBackAfterItsTimeAtEveryTargetButTheLast) {
+    struct Tool {
+        const char* what;
+        double seconds;
+        /// The object that carries the tool's drag now, if any.
+        std::function<Handle<GameObject>()> carrier;
+        std::function<std::size_t()> targets;
+        Handle<GameObject> held;
+        std::optional<double> taken;
+        std::vector<double> away;
+    };
+    const auto carrier = []<class Drag>(Drag*) {
+        return []() -> Handle<GameObject> {
+            for (const Handle<Drag>& drag : FindComponents<Drag>()) {
+                if (!drag->IsDoomed()) return drag->gameObject();
+            }
+            return nullptr;
+        };
+    };
+    const auto& injuries = [] { return Data().teethInjuryData; };
+    Tool tools[] = {
+        {"spiders", 4, carrier(static_cast<TeethTweezerDrag*>(nullptr)),
+         [] { return Data().dirtyData.spiderData.size(); }},
+        {"worms", 3.1, carrier(static_cast<Teeth_Tweezer_Drag*>(nullptr)), [&] { return injuries().wormsData.size(); }},
+        {"black heads", 3.5, carrier(static_cast<Teeth_Blach_Head_Drag*>(nullptr)),
+         [&] { return injuries().blackHeadData.size(); }},
+        {"pimples", 2.5, carrier(static_cast<Teeth_Tweezer_Pimple_Drag*>(nullptr)),
+         [&] { return injuries().teethPimplesData.size(); }},
+        {"glue spots", 1.1, carrier(static_cast<Teeth_Repair_Glue_Drag*>(nullptr)),
+         [&] { return injuries().repairGlueData.size(); }},
+    };
+    std::map<std::string, std::size_t> targets;
+    std::vector<float> blackHeads;
+    std::size_t heard = 0;
+    player.interruption = [&] {
+        if (!Instance()) return false;
+        for (Tool& tool : tools) {
+            if (!targets.contains(tool.what)) targets[tool.what] = tool.targets();
+            const Handle<GameObject> now = tool.carrier();
+            if (now) {
+                if (tool.taken && now == tool.held) tool.away.push_back(Time::Now() - *tool.taken);
+                tool.taken.reset();
+                tool.held = now;
+            } else if (tool.held && !tool.taken) {
+                tool.taken = Time::Now();
+            }
+        }
+        for (; heard < player.events.size(); ++heard) {
+            if (player.events[heard].ends_with("_L_11_Activity_14_Started")) {
+                for (const auto& head : injuries().blackHeadData) {
+                    blackHeads.push_back(head.wormBlackLayer->Get<SpriteRenderer>()->color.a);
+                }
+            }
+        }
+        return false;
+    };
+    playtest::BootToMap(player);
+    playtest::OpenLevel(player, 11);
+    playtest::PlayTeeth(player);
+    player.interruption = nullptr;
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.what);
+        ASSERT_GT(targets[tool.what], 1u);
+        ASSERT_EQ(tool.away.size(), targets[tool.what] - 1);
+        for (const double away : tool.away) EXPECT_NEAR(away, tool.seconds, 2.0 / player.options.fps);
+    }
+    EXPECT_THAT(blackHeads, testing::Each(0));
 }
 
 // The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.

@@ -232,6 +232,7 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
         std::vector<Count> counts;
         std::array<int Game::*, 3> worms;
         int timedWorms;
+        std::function<Handle<GameObject>()> tip;
     };
     const auto worms = [](int firstWorm, int Game::*white, int Game::*brown, int Game::*other) {
         std::vector<Count> counts;
@@ -249,13 +250,18 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
     bottom.push_back({"Activity_3_Started", "pimples wiped", &Game::counterForPimpleRemoval, 3});
     bottom.push_back({"Completed", "glue spots wiped", &Game::counterForRepairGlue, 4});
     const Level levels[] = {
-        {12, bottom, {&Game::counterForWhiteWorms, &Game::counterForBrownWorms, &Game::counterForOtherWorms}, 7},
+        {12,
+         bottom,
+         {&Game::counterForWhiteWorms, &Game::counterForBrownWorms, &Game::counterForOtherWorms},
+         7,
+         [] { return teethlips::Game().bottomLipsTreatmentData.wormData.toolTriggerTool; }},
         {18,
          worms(1, &Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
                &Game::counterForUpperLipsOtherWorms),
          {&Game::counterForUpperLipsWhiteWorms, &Game::counterForUpperLipsBrownWorms,
           &Game::counterForUpperLipsOtherWorms},
-         8},
+         8,
+         [] { return teethlips::Game().upperLipsTreatmentData.upperLipsWormsData.toolTriggerTool; }},
     };
     const auto key = [](const Count& count) { return fmt::format("{} at {}", count.what, count.at); };
     BootToMap(player);
@@ -263,7 +269,9 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
         SCOPED_TRACE(level.number);
         ReloadMap();
         std::map<std::string, int> seen;
-        std::vector<double> counted, started;
+        // When each worm was counted, when the tweezer's tip took its pieces, and when a step started.
+        std::vector<double> counted, picked, started;
+        bool carrying = false;
         std::size_t heard = player.events.size();
         const std::string of = fmt::format("_L_{}_", level.number);
         player.interruption = [&] {
@@ -271,6 +279,9 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
             int worms = 0;
             for (int Game::*kind : level.worms) worms += teethlips::Game().*kind;
             if (worms > std::ssize(counted)) counted.push_back(Time::Now());
+            const bool carries = level.tip()->ChildCount() > 0;
+            if (carries && !carrying) picked.push_back(Time::Now());
+            carrying = carries;
             for (; heard < player.events.size(); ++heard) {
                 if (player.events[heard].find(of + "Activity_") != std::string::npos &&
                     player.events[heard].ends_with("_Started"))
@@ -290,6 +301,11 @@ TEST_F(LipsLevels, EachStepHasTakenAllItsTargetsWhenTheNextReportsItsStart) {
             EXPECT_EQ(seen[key(count)], count.expected) << key(count);
         }
         ASSERT_EQ(counted.size(), 8u);
+        // A worm is counted 1.6 s after the tweezer has taken it.
+        ASSERT_EQ(picked.size(), 8u);
+        for (int worm = 0; worm < 8; ++worm) {
+            EXPECT_NEAR(counted[worm] - picked[worm], 1.6, 2.0 / player.options.fps) << "worm " << worm + 1;
+        }
         for (int worm = 0; worm < level.timedWorms; ++worm) {
             const auto next = std::ranges::lower_bound(started, counted[worm]);
             ASSERT_NE(next, started.end()) << "worm " << worm + 1;

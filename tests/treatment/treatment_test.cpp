@@ -273,6 +273,96 @@ TEST_F(Treatment, TheCameraZoomsBetweenItsTwoSizesInHalfASecond) {
     }
 }
 
+// Played through, each squeeze grows its pus in 1.3 s, the last one of the lobe's pimple in 1.5 s; the tweezer pulls
+// the pus of that pimple for 1.5 s, between a zoom in and a move and a zoom out of half a second each, so that its
+// pulling stops three seconds after it touched the pus; and each drop of the nose's dropper is seen for a second and a
+// half, from its growing until it has shrunk away.
+TEST_F(Treatment, EachSqueezeGrowsItsPusAndEachDropFallsInItsTime) {
+    struct Timed {
+        std::string name;
+        double seconds;
+    };
+    struct Scene {
+        const char* entry;
+        std::vector<Timed> grown;
+        /// From its first touch until its animation stops.
+        std::optional<Timed> pulled;
+        /// How many drops fall, each seen for a second and a half.
+        int drops;
+    };
+    const Scene scenes[] = {
+        {"ear",
+         {{"Pimple-1 Pus-2", 1.3},
+          {"Pimple-1 Pus-3", 1.3},
+          {"Pimple-1 Pus-4", 1.5},
+          {"Pimple-2 Pus-1", 1.3},
+          {"Pimple-3 Pus-1", 1.3},
+          {"Pimple-4 Pus-1", 1.3},
+          {"Pimple-4 Pus-2", 1.3},
+          {"Pimple-4 Pus-3", 1.3},
+          {"Extra-Pimple-1-Pus", 1.3},
+          {"Extra-Pimple-2-Pus", 1.3}},
+         Timed{"Pimple-1 Dirty Layer-1", 3},
+         0},
+        {"face", {}, {}, 2},
+    };
+    BootToMap(player);
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.entry);
+        ReloadMap();
+        // When each pus began to grow and when it was whole; when each drop began to show and when it had gone.
+        std::map<std::string, std::pair<double, double>> grew, ran;
+        std::map<std::string, float> rest;
+        std::vector<std::pair<double, double>> drops;
+        bool dropSeen = false, pusArmed = false, pusRunning = false;
+        player.interruption = [&] {
+            if (!EarCategoryGameManager::Instance && !NoseCategoryGameManager::Instance) return false;
+            const double now = Time::Now(), frame = 1.0 / player.options.fps;
+            for (const Timed& timed : scene.grown) {
+                const Handle<GameObject> pus = FindObject(timed.name);
+                if (!pus) continue;
+                const float scale = pus->LocalScale().x;
+                if (!rest.contains(timed.name)) rest[timed.name] = scale;
+                auto& [began, whole] = grew[timed.name];
+                if (began == 0 && scale > rest[timed.name] + 0.001f) began = now - frame;
+                if (began > 0 && whole == 0 && scale >= 1) whole = now;
+            }
+            if (const Handle<GameObject> pus = scene.pulled ? FindObject(scene.pulled->name) : nullptr) {
+                const auto box = pus->Get<BoxCollider>();
+                const auto animator = pus->Get<Animator>();
+                auto& [touched, stopped] = ran[pus->name];
+                const bool armed = box && box->IsEnabled(), running = animator && animator->IsEnabled();
+                if (touched == 0 && pusArmed && !armed) touched = now;
+                if (touched > 0 && stopped == 0 && pusRunning && !running) stopped = now;
+                pusArmed = armed;
+                pusRunning = running;
+            }
+            if (scene.drops > 0) {
+                const bool seen = Registered("Dropper")->Child(0).LocalScale().x > 0.001f;
+                if (seen && !dropSeen) drops.emplace_back(now - frame, 0);
+                if (!seen && dropSeen) drops.back().second = now - frame;
+                dropSeen = seen;
+            }
+            return false;
+        };
+        OpenCategory(player, scene.entry);
+        PlayToClaim(player);
+        player.interruption = nullptr;
+        for (const Timed& timed : scene.grown) {
+            const auto [began, whole] = grew[timed.name];
+            ASSERT_GT(whole, 0) << timed.name << " never grew whole";
+            EXPECT_NEAR(whole - began, timed.seconds, 2.0 / player.options.fps) << timed.name;
+        }
+        if (scene.pulled) {
+            const auto [touched, stopped] = ran[scene.pulled->name];
+            ASSERT_GT(stopped, 0) << scene.pulled->name << " was never pulled";
+            EXPECT_NEAR(stopped - touched, scene.pulled->seconds, 2.0 / player.options.fps);
+        }
+        ASSERT_EQ(std::ssize(drops), scene.drops);
+        for (const auto& [shown, gone] : drops) EXPECT_NEAR(gone - shown, 1.5, 2.0 / player.options.fps);
+    }
+}
+
 TEST_F(Treatment, ADraggedToolStaysUnderTheFingerWhateverItsTurnAndParent) {
     Open(SceneNames::kNoseTreatment);
     const Thing tissue = Registered("Tissue");

@@ -33,27 +33,62 @@ void Open(Player& player, const Errand& errand) {
     }
 }
 
-/// Presses Home at a random moment of the level. False if the level was over first.
-bool LeaveHalfWay(Player& player) {
-    const double due = Time::RealNow() + player.Between(0, player.Between(10, 120));
-    // Home is pressed half way. Once the level's end has shown (its camera button, the finish panel or the coins
-    // flying) the level is over: Home then would only have it played, and paid, a second time.
-    auto ended = std::make_shared<bool>(false);
-    player.interruption = [due, ended] {
-        for (const char* end : {"Camera Button", "Finish Panel", "Reward"}) {
-            const Handle<GameObject> shown = FindObject(end);
-            *ended = *ended || (shown && shown->IsActive());
-        }
-        return Time::RealNow() >= due && !*ended && CanGoHome();
+/// About how long the playtest takes from a level's opening to the sight of its end, in game seconds: the moment for
+/// Home is drawn evenly over that time, so that Home lands early, half way and late in the level. A figure gone stale
+/// only skews where Home lands; a level that runs past its moment without Home being pressed is still a failed play.
+double TypicalSeconds(const Errand& errand) {
+    static constexpr std::array<double, kLevels> kLevelSeconds{35,  50, 69, 85, 213, 45, 55, 66,  78, 83, 218, 95, 93,
+                                                               101, 79, 67, 74, 56,  87, 67, 117, 88, 72, 84,  110};
+    static const std::map<std::string, double> kCategorySeconds{
+        {"ear", 327},       {"face", 211},       {"legs", 47},     {"teeth", 218},
+        {"upper-lips", 52}, {"bottom-lips", 95}, {"older-ear", 35}};
+    return errand.level > 0 ? kLevelSeconds.at(errand.level - 1) : kCategorySeconds.at(errand.category);
+}
+
+/// What came of the plan to press Home part-way through a level.
+struct Leaving {
+    /// Game seconds from the level's opening to the moment chosen for Home, and to the first sight of its end.
+    double due = 0;
+    std::optional<double> endedAt;
+    bool pressed = false;
+};
+
+/// Whether the end of a level has shown: its camera button, its finish panel, the coins flying, or the spa's loading
+/// screen and last panel. Home then would only have the level played, and paid, a second time.
+bool HasEndShown() {
+    return std::ranges::any_of(std::array{"Camera Button", "Finish Panel", "Coin Flight", "Spa Loading", "All Clean"},
+                               [](const char* end) { return static_cast<bool>(FindObject(end)); });
+}
+
+/// Presses Home at a random moment before the level's end, or plays it to its claim if the level ends first.
+void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
+    const double opened = Time::RealNow();
+    // Drawn from the seed and the errand alone, so that one seed leaves each level at a moment of its own.
+    std::seed_seq mixed{player.options.seed, static_cast<unsigned>(errand.level),
+                        static_cast<unsigned>(std::hash<std::string>()(errand.category))};
+    std::mt19937 draw(mixed);
+    leaving.due = std::uniform_real_distribution(0.0, TypicalSeconds(errand))(draw);
+    player.interruption = [&leaving, opened] {
+        const double now = Time::RealNow() - opened;
+        if (!leaving.endedAt && HasEndShown()) leaving.endedAt = now;
+        return now >= leaving.due && !leaving.endedAt && CanGoHome();
     };
     try {
         PlayToClaim(player);
         player.interruption = nullptr;
-        return false;
     } catch (const Interrupted&) {
+        leaving.pressed = true;
         player.Step("going home");
         GoHome(player);
-        return true;
+        return;
+    }
+    // Home is reached in a moment, and it may be covered for one, as by the flash: an end that came within that moment
+    // came first.
+    constexpr double kReachSeconds = 1;
+    const double ended = *(leaving.endedAt = leaving.endedAt.value_or(Time::RealNow() - opened));
+    if (ended > leaving.due + kReachSeconds) {
+        throw Stall(fmt::format("Home was due {:.1f} s into the level, but was not pressed before its end at {:.1f} s",
+                                leaving.due, ended));
     }
 }
 
@@ -67,8 +102,9 @@ void ReportStall(Player& player, const Errand& errand, const char* what) {
                player.CurrentStep(), what, picture.string());
 }
 
-/// Runs `play` and prints the errand's line.
-bool Attempt(Player& player, const Errand& errand, const std::function<void()>& play) {
+/// Runs `play` and prints the errand's line, with what came of Home if it was to be pressed.
+bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>& leaving,
+             const std::function<void()>& play) {
     const int errorsBefore = Log::ErrorCount();
     const double start = Time::RealNow();
     bool finished = false;
@@ -84,6 +120,11 @@ bool Attempt(Player& player, const Errand& errand, const std::function<void()>& 
     line["game_seconds"] = std::round((Time::RealNow() - start) * 10) / 10;
     line["errors"] = Log::ErrorCount() - errorsBefore;
     line["coins"] = Store::GetInt("Coins");
+    line["home"] = leaving && leaving->pressed;
+    if (leaving) {
+        line["home_due"] = std::round(leaving->due * 10) / 10;
+        line["ended_at"] = leaving->endedAt ? nlohmann::json(std::round(*leaving->endedAt * 10) / 10) : nullptr;
+    }
     line["events"] = std::exchange(player.events, {});
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
@@ -93,13 +134,14 @@ bool Attempt(Player& player, const Errand& errand, const std::function<void()>& 
 bool Run(const Options& options, const std::vector<Errand>& errands, bool leaveHalfWay) {
     Player player(options);
     return std::ranges::all_of(errands, [&](const Errand& errand) {
-        return Attempt(player, errand, [&] {
+        std::optional<Leaving> leaving;
+        if (leaveHalfWay) leaving.emplace();
+        return Attempt(player, errand, leaving, [&] {
             if (&errand == &errands.front()) BootToMap(player);
             Open(player, errand);
-            if (!leaveHalfWay) {
-                PlayToClaim(player);
-            } else if (LeaveHalfWay(player)) {
-                Open(player, errand);
+            if (leaving) LeaveHalfWay(player, errand, *leaving);
+            if (!leaving || leaving->pressed) {
+                if (leaving) Open(player, errand);
                 PlayToClaim(player);
             }
             if (errands.size() > 1 && &errand == &errands.back()) Open(player, errands.front());

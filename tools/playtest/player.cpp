@@ -74,6 +74,7 @@ void Player::Restart() {
     eyes_ = std::make_unique<ScenePainter>(nullptr);
     seen_.clear();
     down_ = false;
+    secondFinger_.reset();
     game_ = std::make_unique<Game>(
         Game::Options{.dataFolder = dataFolder_,
                       .remoteConfigFile = options.remote,
@@ -165,7 +166,10 @@ std::optional<Vec2> Player::Aim(Handle<GameObject> target) {
 
 void Player::Feed(Change change, Vec2 point, int finger) {
     game_->GetEngine().pointer->Feed(change, finger, point);
-    if (finger != 0) return;
+    if (finger != 0) {
+        secondFinger_ = change != Change::Up ? std::optional(point) : std::nullopt;
+        return;
+    }
     finger_ = point;
     down_ = change != Change::Up;
     if (!record_.is_open()) return;
@@ -214,6 +218,8 @@ void Player::PressAt(Vec2 point) {
 
 void Player::Release() {
     inHand_ = nullptr;
+    // A pinch that was cut short, as by Home, has left its second finger down.
+    if (secondFinger_) Feed(Change::Up, *secondFinger_, 1);
     if (!down_) return;
     Feed(Change::Up, finger_);
     Frame();

@@ -147,6 +147,8 @@ private:
     int shotCount_ = 0;
     Vec2 finger_;
     bool down_ = false;
+    /// Where the second finger is down, if it is.
+    std::optional<Vec2> secondFinger_;
     Handle<GameObject> inHand_;
     std::unique_ptr<ScenePainter> eyes_;
     int framesUnseen_ = 0;

@@ -111,6 +111,11 @@ void PeekAtSettings(Player& player) {
 bool CanGoHome() { return Player::CanPress(FindObject("Home Button")); }
 
 void GoHome(Player& player) {
+    // A finger that was down lifts first, and what it lets go of may open a prompt or the settings over Home: a child
+    // closes them, and then goes home.
+    player.Release();
+    if (IsPromptOpen()) player.Tap("Prompt No");
+    if (FindObject("Settings Popup")) player.Tap("Close Settings");
     const Handle<GameObject> home = player.WaitFor("Home Button");
     if (player.TryPress(home, 30, false)) player.Release();
     if (player.Sometimes(0.5f)) player.TapAt(player.Finger());

@@ -11,6 +11,21 @@ ObjectId RunningOwner();
 void RunGuarded(ObjectId owner, void (*call)(void*), void* data);
 void ReportError(ObjectId owner, const char* what);
 
+/// Holds the running scene behind `cover` until `Hold({})`; see `Scenes::HoldBehind`.
+void Hold(ObjectId cover);
+/// Whether work in `owner`'s name, or with an empty id in the name of the work that runs it, is held back now.
+bool IsHeld(ObjectId owner);
+
+/// While it stands, whatever runs is let through a hold: for the creation, enabling, disabling and destruction of
+/// objects, which keep the engine's own lists.
+class Unheld {
+public:
+    Unheld();
+    ~Unheld();
+    Unheld(const Unheld&) = delete;
+    Unheld& operator=(const Unheld&) = delete;
+};
+
 /// While it stands, new callbacks belong to `owner`, or with an empty id to whatever holds them.
 class OwnerScope {
 public:

@@ -9,6 +9,12 @@ void Run(Component& component, void (Component::*handler)()) {
     Guarded(component.Id(), [&] { (component.*handler)(); });
 }
 
+/// Creation, enabling, disabling and destruction keep the engine's own lists, so they go on in a held scene too.
+void RunLifeCycle(Component& component, void (Component::*handler)()) {
+    const detail::Unheld through;
+    Run(component, handler);
+}
+
 void Gather(GameObject& object, std::vector<GameObject*>& objects, std::vector<Component*>& components) {
     objects.push_back(&object);
     components.insert(components.end(), object.Components().begin(), object.Components().end());
@@ -75,7 +81,7 @@ void World::Settle(const std::vector<Component*>& affected) {
     }
     for (Component* component : affected) {
         if (component->IsDoomed() || !component->gameObject().active_) continue;
-        if (!std::exchange(component->created_, true)) Run(*component, &Component::OnCreate);
+        if (!std::exchange(component->created_, true)) RunLifeCycle(*component, &Component::OnCreate);
     }
     for (Component* component : affected) {
         const bool due = component->created_ && component->enabled_ && component->gameObject().active_;
@@ -87,7 +93,7 @@ void World::Settle(const std::vector<Component*>& affected) {
 void World::SetLive(Component& component, bool live) {
     if (std::exchange(component.live_, live) == live) return;
     if (live && !component.started_) unstarted_.push_back(&component);
-    Run(component, live ? &Component::OnEnable : &Component::OnDisable);
+    RunLifeCycle(component, live ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void World::RunStarts() {
@@ -151,7 +157,7 @@ void World::Remove(Object& object) {
         told = std::ranges::any_of(parts, [](Component* part) { return part->created_; });
         for (Component* part : parts) SetLive(*part, false);
         for (Component* part : parts) {
-            if (std::exchange(part->created_, false)) Run(*part, &Component::OnDestroy);
+            if (std::exchange(part->created_, false)) RunLifeCycle(*part, &Component::OnDestroy);
         }
     }
 

@@ -26,7 +26,8 @@ void TweenRunner::Run(float seconds) {
     // Those made by callbacks wait for the next frame.
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
-        if (tween.IsActive() && !tween.paused) Advance(tween, seconds);
+        // A tween of a held scene stands still, so that nothing it sets or calls runs behind the cover.
+        if (tween.IsActive() && !tween.paused && !detail::IsHeld(tween.target.Id())) Advance(tween, seconds);
     }
     DropEnded();
 }

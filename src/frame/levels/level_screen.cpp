@@ -11,7 +11,10 @@
 
 namespace {
 constexpr float kLoadingSeconds = 3, kFlashSeconds = 0.5f;
-}
+
+/// Keeps the loading screen's wait in the screen's own name, so that it runs on while the level behind it is held.
+class LoadingWait final : public Component {};
+}  // namespace
 
 void LevelScreen::OnCreate() { AudioManager::PlayMusic(gamePlayBg); }
 
@@ -42,6 +45,9 @@ void LevelScreen::OnHomePressed() {
         if (reportsAfterwards) ReportHome();
         Scenes::Load(SceneNames::kMap);
     });
+    // Nothing of the level runs on behind the loading screen: no step, wait, routine, tween or clip of it may send an
+    // event, play a sound, pay or write to the store once it has been left.
+    Scenes::HoldBehind(*loadingScreen);
 }
 
 void LevelScreen::PlayLoading(Action<> onComplete) {
@@ -49,7 +55,7 @@ void LevelScreen::PlayLoading(Action<> onComplete) {
     // A tool that is still held never sees its release behind the loading screen.
     Audio::StopLoops();
     loadingScreen->SetActive(true);
-    CallAfter(kLoadingSeconds, [onComplete] { onComplete(); });
+    loadingScreen->GetOrAdd<LoadingWait>().CallAfter(kLoadingSeconds, [onComplete] { onComplete(); });
     PutAway();
     OnCovered();
 }

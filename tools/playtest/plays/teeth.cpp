@@ -40,24 +40,29 @@ void WaitToTake(Player& player, Handle<GameObject> tool, std::string_view what) 
 /// Takes the tool to each target in turn. The tool is taken from the player at each contact, and handed back when the
 /// rules are done with what it met. On its way to one target the tip may meet another, or one of `inTheWay`, each of
 /// which is used up by the contact; a target far behind others may take a few tries. A try after which nothing at all
-/// has gone is fruitless, and the rules are stuck when tries keep being so.
+/// has gone is fruitless, and the rules are stuck when tries keep being so. It stops early once `over`, if given,
+/// holds: for a task that contacts on the way may end before its targets are all gone.
 void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const Objects& targets, std::string_view what,
-               const Objects& inTheWay = {}) {
+               const Objects& inTheWay = {}, const Condition& over = {}) {
     constexpr int kMostFruitless = 3;
     const auto left = [&] {
         return std::ranges::count_if(targets, Waiting) + std::ranges::count_if(inTheWay, Waiting);
     };
-    const auto handedBack = [&] { return Touchable(tool) || AllGone(targets); };
-    player.WaitUntil(fmt::format("the {}'s targets", what), [&] { return !AllGone(targets); });
+    const auto finished = [&] { return AllGone(targets) || (over && over()); };
+    const auto handedBack = [&] { return Touchable(tool) || finished(); };
+    player.WaitUntil(fmt::format("the {}'s targets", what), [&] { return !AllGone(targets) || (over && over()); });
     const Objects order = player.InAnyOrder(targets);
     bool firstContact = true;
-    for (int fruitless = 0; !AllGone(targets);) {
+    for (int fruitless = 0; !finished();) {
         for (const Handle<GameObject>& target : order) {
-            if (!Waiting(target)) continue;
+            if (!Waiting(target) || finished()) continue;
             player.WaitUntil(fmt::format("the {} to be handed over", what), handedBack);
-            if (!Waiting(target)) continue;
+            if (!Waiting(target) || finished()) continue;
             const auto before = left();
             player.Fidget();
+            // The rules went on while the player fidgeted: the target may be gone, or the tool in use.
+            player.WaitUntil(fmt::format("the {} to be handed over", what), handedBack);
+            if (!Waiting(target) || finished()) continue;
             player.Use(tool, tip, Centre(target), [&] { return !Waiting(target) || !Touchable(tool); });
             player.Release();
             if (std::exchange(firstContact, false)) {
@@ -248,7 +253,8 @@ void PainCheck(Player& player) {
             player.Step("checker machine");
         }
     } else {
-        TouchEach(player, probe, TipOf(probe), bad, "pain checker", inTheWay);
+        // The tip may have crossed every bad tooth already, or run the machine to its end, on the way to the others.
+        TouchEach(player, probe, TipOf(probe), bad, "pain checker", inTheWay, ended);
     }
     player.WaitUntil("the marker", ended);
     const int painful = TeethAndLipsGameManager::Instance->counterForTeethPainChecker;
