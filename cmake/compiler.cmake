@@ -1,4 +1,4 @@
-option(PAMPER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(PAMPER_SANITIZE "Build with the address and undefined-behaviour sanitizers, float conversions included" OFF)
 option(PAMPER_QUICK "Optimise only the engine, which makes the rest compile in half the time" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -11,7 +11,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1)
 
 # The time of a frame is spent in the engine, so the rest is optimised only lightly and compiles faster.
 if(PAMPER_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -O0)
     add_link_options(${sanitizers})
     set(FAST_CODE -O1 -Wno-maybe-uninitialized)

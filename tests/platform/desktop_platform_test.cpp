@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "engine/core/log.h"
 
 #include "platform/desktop/analytics_file.h"
 #include "platform/files.h"
@@ -164,19 +167,34 @@ TEST_F(DesktopPlatformTest, AnAppIsInstalledWhenItHasALauncherEntry) {
     unsetenv("XDG_DATA_HOME");
 }
 
-TEST(SettingsTest, AMissingOrMistypedValueKeepsTheDefault) {
+TEST(SettingsTest, AMissingMistypedOrOutOfRangeValueKeepsTheDefaultAndIsLoggedOnce) {
     enum class Size { Small, Large };
-    const Settings settings(R"({"a": {"good": 3, "text": "3", "size": "Large", "odd": "Huge"}, "flat": 1})");
-    for (const auto& [key, expected] : {std::pair{"a/good", 3}, {"a/text", 9}, {"a/none", 9}, {"flat/none", 9}}) {
+    std::vector<std::string> said;
+    Log::Listen([&said](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) said.emplace_back(line);
+    });
+    const Settings settings(R"({"a": {"good": 3, "text": "3", "size": "Large", "odd": "Huge", "huge": 1e300,
+                                      "big": 2147483648, "whole": 4.0, "low": -1}, "flat": 1})");
+    for (const auto& [key, expected] : {std::pair{"a/good", 3},
+                                        {"a/text", 9},
+                                        {"a/none", 9},
+                                        {"flat/none", 9},
+                                        {"a/huge", 9},
+                                        {"a/big", 9},
+                                        {"a/whole", 4},
+                                        {"a/low", 9},
+                                        {"a/text", 9}}) {
         int value = 9;
-        settings.Read(key, value);
+        settings.Read(key, value, 0, 100);
         EXPECT_EQ(value, expected) << key;
     }
-
     Size size = Size::Small;
     settings.Read("a/size", size, {"Small", "Large"});
     settings.Read("a/odd", size, {"Small", "Large"});
     EXPECT_EQ(size, Size::Large);
+    Log::Listen({});
+    // Each unusable value once, though "a/text" was read twice.
+    EXPECT_EQ(said.size(), 5u) << testing::PrintToString(said);
 }
 
 TEST(DateTimeTest, TextReadsBackAsTheSameMomentAndOtherTextNotAtAll) {

@@ -36,3 +36,8 @@ foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
         set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
     endforeach()
 endforeach()
+
+# A damaged or missing picture or sound of the build fails the playtest, in one line naming it.
+add_test(NAME playthrough.DamagedAssetsFailThePlaytest
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/damaged_assets.py $<TARGET_FILE:playtest>)
+set_tests_properties(playthrough.DamagedAssetsFailThePlaytest PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")

@@ -132,4 +132,44 @@ TEST_F(CrossPromotion, APressOpensTheEscapedStorePageAndGivesTheSoundBack) {
     for (const auto& [source, volume] : volumes) EXPECT_EQ(source->volume, volume);
 }
 
+TEST_F(CrossPromotion, APictureLargerThanAPhonesScreenIsNotDecoded) {
+    const auto png = [](int width, int height) {
+        const auto bytes = Texture::Create(width, height, Color::White())->EncodePng();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    server.Serve("/wide.png", png(2561, 1));
+    server.Serve("/huge.png", png(1441, 2560));
+    server.Serve("/fit.png", png(2560, 1440));
+    server.Serve(
+        "/list.json",
+        List({{"com.example.wide", "/wide.png"}, {"com.example.huge", "/huge.png"}, {"com.example.fit", "/fit.png"}}));
+    promotion().LoadDataFileFromServer();
+    player->WaitUntil(
+        "the pictures", [&] { return promotion().IsCrossPromotionInterstitialIsLoaded(); }, 60);
+    EXPECT_THAT(promotion().interstitialStoreID, testing::ElementsAre("com.example.fit"));
+    EXPECT_EQ(server.Requests("/huge.png"), 10);
+}
+
+TEST(CrossPromotionList, ANumberOutOfRangeRefusesTheListAndALongListIsCutShort) {
+    const auto refresh = [](const std::string& seconds) {
+        return R"({"bannerGamesList": {"bannerRefreshTime": )" + seconds + "}}";
+    };
+    for (const char* seconds : {"1", "3600", "10.0"})
+        EXPECT_NO_THROW(CrossPromotionData::Parse(refresh(seconds))) << seconds;
+    for (const char* seconds : {"1e300", "2147483648", "-1", "0", "3601", "2.5", "\"10\"", "null"}) {
+        EXPECT_THROW(CrossPromotionData::Parse(refresh(seconds)), std::exception) << seconds;
+    }
+
+    nlohmann::json apps = nlohmann::json::array();
+    for (int app = 0; app < 25; ++app) apps.push_back({{"bundleID", fmt::format("com.example.app{}", app)}});
+    const auto data = CrossPromotionData::Parse(nlohmann::json{
+        {"interstitialGamesList", {{"interstitialDataList", apps}}},
+        {"bannerGamesList",
+         {{"bannerDataList", apps}}}}.dump());
+    for (const auto* list : {&data.interstitialGamesList.interstitialDataList, &data.bannerGamesList.bannerDataList}) {
+        ASSERT_EQ(list->size(), CrossPromotionData::kMostApps);
+        EXPECT_EQ(list->back().bundleID, fmt::format("com.example.app{}", CrossPromotionData::kMostApps - 1));
+    }
+}
+
 }  // namespace

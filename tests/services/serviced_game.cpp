@@ -7,6 +7,7 @@
 ServicedGame::ServicedGame() {
     Log::Listen([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) errors_.emplace_back(line);
+        if (level >= Log::Level::Warning) said_.emplace_back(line);
     });
 }
 

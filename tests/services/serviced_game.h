@@ -27,6 +27,8 @@ protected:
 
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+    /// The warnings and errors logged since the last call; errors must still be taken as well.
+    std::vector<std::string> TakeWarnings() { return std::exchange(said_, {}); }
 
     ScratchFolder data;
     std::optional<playtest::Player> player;
@@ -34,5 +36,5 @@ protected:
 private:
     ScratchFolder remoteFolder_;
     std::string settings_;
-    std::vector<std::string> errors_;
+    std::vector<std::string> errors_, said_;
 };

@@ -138,8 +138,10 @@ TEST_F(Treatment, ACalledToolCanBeUsedTwoSecondsAfterTheCall) {
         Scenes::Load(c.scene);
         double called = Time::Now();
         player.Frame();
+        // Outside the branch, since the interruption below looks at it until the tool can be used.
+        Thing box;
         if (c.tapFirst) {
-            const Thing box = Registered(c.tapFirst);
+            box = Registered(c.tapFirst);
             player.WaitUntil("the first tool", [&] { return static_cast<bool>(Fitted<EarCategoryMouseDown>(box)); });
             player.Wait(0.3f);
             // The tap is taken when the box stops taking presses.

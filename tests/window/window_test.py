@@ -5,6 +5,7 @@
 Each case is one test of ctest. Pictures and the game's log stay in the output folder.
 """
 
+import json
 import os
 import shutil
 import sqlite3
@@ -357,6 +358,37 @@ def back_closes_the_settings_and_then_offers_to_quit(program, output):
         display.close()
 
 
+def opens_the_map_on_broken_settings(program, output):
+    # A copy of the game whose settings turn off the switch that leaves the start screen, and ask for a wait too long
+    # for any int: each is said once, and the game goes on as shipped.
+    lonely = Path(tempfile.mkdtemp(prefix="broken-settings-", dir=output))
+    shutil.copy(program, lonely / "pamper")
+    (lonely / "assets").mkdir()
+    built = program.parent / "assets"
+    for entry in built.iterdir():
+        if entry.name != "settings.json":
+            (lonely / "assets" / entry.name).symlink_to(entry)
+    settings = json.loads((built / "settings.json").read_text())
+    settings["ads"].update(splashSceneSwitch="Disable", splashSceneSwitchTime=1e300)
+    (lonely / "assets" / "settings.json").write_text(json.dumps(settings))
+    display = Display()
+    try:
+        game = Game(lonely / "pamper", display, output / "data", output)
+        try:
+            wait_for("the map", lambda: game.stored("GameLevels") == 24, 30)
+            wait_for("the daily reward on the map", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 10)
+            game.picture("map-on-broken-settings")
+            for key in ("ads/splashSceneSwitch ", "ads/splashSceneSwitchTime "):
+                if game.log().count(key) != 1:
+                    raise Failure(f"{key.strip()} was not named once:\n{game.log()}")
+            if game.quit() != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+        finally:
+            game.kill()
+    finally:
+        display.close()
+
+
 def fails_in_one_line(command, env, what):
     result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=30,
                             cwd=tempfile.gettempdir())
@@ -401,6 +433,7 @@ CASES = {
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
     "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
+    "OpensTheMapOnBrokenSettings": opens_the_map_on_broken_settings,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,

@@ -57,6 +57,8 @@ Player::~Player() {
 
 void Player::Restart() {
     game_.reset();
+    eyes_ = std::make_unique<ScenePainter>(nullptr);
+    seen_.clear();
     down_ = false;
     secondFinger_.reset();
     game_ = std::make_unique<Game>(
@@ -72,9 +74,25 @@ void Player::Frame() {
     const double seconds = 1.0 / options.fps;
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
     if (options.checkHints && inLevel) hints.Watch(finger_, down_, step_);
+    // A tenth of a second is about as long as a glance takes.
+    if (options.lookAtPictures && ++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
     if (interruption && interruption()) {
         interruption = nullptr;
         throw Interrupted();
+    }
+}
+
+void Player::LookAtPictures() {
+    framesUnseen_ = 0;
+    const DrawList seen = eyes_->PaintScreen(Screen::kSize);
+    for (const auto* batches : {&seen.maskBatches, &seen.batches}) {
+        for (const DrawList::Batch& batch : *batches) {
+            if (!batch.texture) continue;
+            const auto [entry, isNew] = seen_.try_emplace(batch.texture.get(), batch.texture);
+            if (!isNew && !entry->second.expired()) continue;
+            entry->second = batch.texture;
+            batch.texture->Verify();
+        }
     }
 }
 

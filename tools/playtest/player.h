@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
 #include "playtest/hints.h"
+#include "engine/render/scene_painter.h"
 
 namespace playtest {
 
@@ -33,6 +34,8 @@ struct Options {
     std::filesystem::path record = {};
     /// Checks each act of the plays against the hints that show.
     bool checkHints = false;
+    /// Whether the player reads each picture that comes on the screen. Where every frame is drawn, the drawing does.
+    bool lookAtPictures = true;
 };
 
 using Condition = std::function<bool()>;
@@ -182,6 +185,9 @@ private:
     /// Takes the tool in hand the way that the glove on it went; true if that did the work. Unless the work
     /// `endsThere`, it is only the way to where it begins.
     bool FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere);
+    /// Sees each picture on the screen once, as the game would draw it: one that cannot be read is a logged error,
+    /// as it is in the game's window.
+    void LookAtPictures();
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<Game> game_;
@@ -199,6 +205,9 @@ private:
     int aside_ = 0;
     /// The hints that showed as the finger last went down.
     std::vector<SeenHint> lastSeen_;
+    std::unique_ptr<ScenePainter> eyes_;
+    int framesUnseen_ = 0;
+    std::map<const Texture*, std::weak_ptr<const Texture>> seen_;
 };
 
 /// Where an object stands in the world, or a point of its own space does; where it last stood, once it is gone.

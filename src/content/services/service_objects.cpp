@@ -10,11 +10,14 @@
 namespace content {
 namespace {
 
+constexpr int kLongestSplashSeconds = 30;
+
 void BuildAdsManager(const platform::Settings& settings) {
     auto& ads = CreateObject("AdsManager").Add<AdsManager>();
     settings.Read("ads/accountName", ads.accountName, {"GooglePlay", "AppStore", "Amazon", "None"});
-    settings.Read("ads/splashSceneSwitch", ads.splashSceneSwitch, {"Enable", "Disable"});
-    settings.Read("ads/splashSceneSwitchTime", ads.splashSceneSwitchTime);
+    // Nothing else moves the game on from its start scene, so this build cannot do without the switch, nor wait long.
+    settings.Read("ads/splashSceneSwitch", ads.splashSceneSwitch, {"Enable"});
+    settings.Read("ads/splashSceneSwitchTime", ads.splashSceneSwitchTime, 0, kLongestSplashSeconds);
     settings.Read("ads/userConsent", ads.userConsent, {"ShowConsent", "None"});
     settings.Read("ads/rewardedNetworkType", ads.rewardedNetworkType, {"None", "Admob", "Applovin"});
     settings.Read("ads/admobRewardedID", ads.admobRewardedID);

@@ -1,26 +1,87 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 
 namespace {
 
+constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+
+/// The length of a WAV file of plain samples. Throws, saying what is wrong, unless its chunks are whole and its format
+/// is one that any player decodes.
 float WavSeconds(const std::filesystem::path& file) {
-    constexpr int kByteRateAt = 28, kHeaderSize = 44;
     std::ifstream in(file, std::ios::binary);
-    std::uint32_t bytesPerSecond = 0;
-    in.seekg(kByteRateAt).read(reinterpret_cast<char*>(&bytesPerSecond), sizeof bytesPerSecond).seekg(0, std::ios::end);
-    return in && bytesPerSecond > 0 ? (static_cast<float>(in.tellg()) - kHeaderSize) / bytesPerSecond : 0;
+    if (!in) throw std::runtime_error("it is missing");
+    const std::uint64_t size = std::filesystem::file_size(file);
+    const auto read = [&in](auto& value, std::uint64_t at) {
+        in.seekg(static_cast<std::streamoff>(at)).read(reinterpret_cast<char*>(&value), sizeof value);
+        if (!in) throw std::runtime_error("it ends too soon");
+    };
+    std::array<char, 4> tag{};
+    read(tag, 0);
+    std::array<char, 4> kind{};
+    read(kind, 8);
+    if (std::string_view(tag.data(), 4) != "RIFF" || std::string_view(kind.data(), 4) != "WAVE") {
+        throw std::runtime_error("it is not a WAV file");
+    }
+
+    struct Format {
+        std::uint16_t code, channels;
+        std::uint32_t samplesPerSecond, bytesPerSecond;
+        std::uint16_t blockSize, bitsPerSample;
+    };
+    std::optional<Format> format;
+    for (std::uint64_t at = 12; at + 8 <= size;) {
+        std::uint32_t length = 0;
+        read(tag, at);
+        read(length, at + 4);
+        const std::string_view name(tag.data(), 4);
+        if (at + 8 + length > size) {
+            // A damaged file's bytes are not for the log.
+            const bool spelt = std::ranges::all_of(name, [](char letter) { return letter >= ' ' && letter <= '~'; });
+            throw std::runtime_error(fmt::format("its {} chunk runs past its end", spelt ? name : "next"));
+        }
+        if (name == "fmt ") {
+            if (length < sizeof(Format)) throw std::runtime_error("its format chunk is too short");
+            read(format.emplace(), at + 8);
+            const int bytes = format->bitsPerSample / 8;
+            const bool usable = (format->code == kPcm || format->code == kFloat || format->code == kExtensible) &&
+                                format->channels >= 1 && format->channels <= 8 && format->samplesPerSecond >= 8000 &&
+                                format->samplesPerSecond <= 192000 && format->bitsPerSample % 8 == 0 && bytes >= 1 &&
+                                bytes <= 4 && format->blockSize == format->channels * bytes &&
+                                format->bytesPerSecond == format->samplesPerSecond * format->blockSize;
+            if (!usable) throw std::runtime_error("its format is not one of plain samples");
+        } else if (name == "data") {
+            if (!format) throw std::runtime_error("its samples come before their format");
+            if (length == 0) throw std::runtime_error("it holds no samples");
+            return static_cast<float>(length) / static_cast<float>(format->bytesPerSecond);
+        }
+        at += 8 + length + length % 2;
+    }
+    throw std::runtime_error("it holds no samples");
 }
 
 }  // namespace
 
 float Mixer::ClipLength(const std::string& clip) {
     const auto [entry, isNew] = lengths_.try_emplace(clip);
-    if (isNew) entry->second = WavSeconds(FileOf(clip));
-    if (entry->second <= 0) Log::Error("there is no sound \"{}\"", clip);
+    if (!isNew) return entry->second;
+    const std::filesystem::path file = FileOf(clip);
+    std::error_code absent;
+    if (!std::filesystem::is_regular_file(file, absent)) {
+        Log::Error("there is no sound \"{}\"", clip);
+        return 0;
+    }
+    try {
+        entry->second = WavSeconds(file);
+    } catch (const std::exception& error) {
+        Log::Error("the sound {} is damaged: {}", file.string(), error.what());
+    }
     return entry->second;
 }
 

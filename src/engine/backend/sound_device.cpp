@@ -25,7 +25,9 @@ public:
 
     void Start(int channel, const std::filesystem::path& file, bool loop) override {
         const auto [entry, isNew] = chunks_.try_emplace(file);
-        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (isNew && !(entry->second = Mix_LoadWAV(file.c_str()))) {
+            Log::Error("the sound {} cannot be played: {}", file.string(), Mix_GetError());
+        }
         if (entry->second && channel < kChannels) Mix_PlayChannel(channel, entry->second, loop ? -1 : 0);
     }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr png_uint_32 kLargestSide = 4096;
-
 // A negative stride tells libpng that our rows run upwards.
 png_int_32 UpwardStride(const png_image& image) { return -static_cast<png_int_32>(image.width * sizeof(Texel)); }
 
@@ -20,9 +18,11 @@ png_image NewImage() {
     return image;
 }
 
-std::vector<Texel> FinishReading(png_image& image) {
+std::vector<Texel> FinishReading(png_image& image, png_uint_32 largestSide = Texture::kLargestSide,
+                                 std::size_t mostTexels = std::size_t{Texture::kLargestSide} * Texture::kLargestSide) {
     std::vector<Texel> texels;
-    if (image.width <= kLargestSide && image.height <= kLargestSide) {
+    if (image.width <= largestSide && image.height <= largestSide &&
+        std::size_t{image.width} * image.height <= mostTexels) {
         image.format = PNG_FORMAT_RGBA;
         texels.resize(std::size_t{image.width} * image.height);
         if (!png_image_finish_read(&image, nullptr, texels.data(), UpwardStride(image), nullptr)) texels.clear();
@@ -85,12 +85,16 @@ TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) 
     return texture;
 }
 
-TexturePtr Texture::Decode(std::span<const std::uint8_t> png) {
+TexturePtr Texture::Decode(std::span<const std::uint8_t> png, int largestSide, std::size_t mostTexels) {
     png_image image = NewImage();
-    if (png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size())) return nullptr;
+    if (png.empty() || largestSide < 1 || !png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+        return nullptr;
+    }
+    std::vector<Texel> texels = FinishReading(image, static_cast<png_uint_32>(largestSide), mostTexels);
+    if (texels.empty()) return nullptr;
     TexturePtr texture = FromFile({}, static_cast<int>(image.width), static_cast<int>(image.height));
-    texture->texels_ = FinishReading(image);
-    return texture->texels_.empty() ? nullptr : texture;
+    texture->texels_ = std::move(texels);
+    return texture;
 }
 
 std::vector<Texel> Texture::ReadFile() const {
@@ -142,6 +146,10 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (Contains(x, y)) Texels()[y * width_ + x] = Texel::From(color);
+}
+
+void Texture::Verify() const {
+    if (texels_.empty() && !file_.empty()) ReadFile();
 }
 
 std::span<const Texel> Texture::Texels() const {

@@ -50,8 +50,11 @@ public:
     static TexturePtr Create(int width, int height, Color fill = Color::Clear());
     /// A PNG file of known size, read when its texels are first needed.
     static TexturePtr FromFile(std::filesystem::path file, int width, int height);
-    /// Null unless `png` is a sound PNG of at most 4096 texels a side.
-    static TexturePtr Decode(std::span<const std::uint8_t> png);
+    /// Null unless `png` is a sound PNG of at most `largestSide` texels a side and `mostTexels` in all; a larger one is
+    /// not decoded at all.
+    static TexturePtr Decode(std::span<const std::uint8_t> png, int largestSide = kLargestSide,
+                             std::size_t mostTexels = std::size_t{kLargestSide} * kLargestSide);
+    static constexpr int kLargestSide = 4096;
 
     std::vector<std::uint8_t> EncodePng() const;
     /// Makes the folder if need be. False, with a warning logged, when the file cannot be written.
@@ -66,6 +69,9 @@ public:
     Color GetPixel(int x, int y) const;
     /// Outside the texture, nothing.
     void SetPixel(int x, int y, Color color);
+    /// Reads the file, unless its texels are in memory, and keeps nothing of it: a file that cannot be read is logged
+    /// as an error, as it is when its texels are first needed.
+    void Verify() const;
     std::span<const Texel> Texels() const;
     std::span<Texel> Texels();
     /// Shows what has been written since the last call.

@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+constexpr int kLongestPollSeconds = 24 * 60 * 60;
+
 class SystemClock : public Clock {
 public:
     DateTime Now() const override { return floor<std::chrono::seconds>(std::chrono::system_clock::now()); }
@@ -18,7 +20,7 @@ JsonRemoteConfig::Options RemoteConfigSource(const DesktopOptions& options, cons
     JsonRemoteConfig::Options source;
     source.keptCopy = options.dataFolder / "active-remote-config.json";
     source.keepsNewValues = options.dataFolderWritable;
-    settings.Read("remoteConfig/pollSeconds", source.pollSeconds);
+    settings.Read("remoteConfig/pollSeconds", source.pollSeconds, 1, kLongestPollSeconds);
     source.file = options.remoteConfigFile;
     if (source.file.empty()) {
         source.file = options.assetFolder / "remote-config.json";

@@ -1,6 +1,7 @@
 #include "platform/desktop/json_remote_config.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -16,7 +17,9 @@ RemoteValues ParseValues(const std::string& text, const RemoteKeyTypes& types) {
     RemoteValues values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) values.byKey[key] = value.get<bool>();
-        if (value.is_number_integer()) values.byKey[key] = value.get<std::int64_t>();
+        const auto number =
+            JsonNumber(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        if (number) values.byKey[key] = *number;
     }
     for (const auto& key : types.flags) {
         if (document.contains(key) && !values.Flag(key)) throw std::runtime_error(key + " is not a boolean");

@@ -10,6 +10,9 @@ struct CrossPromotionManager::Format {
     /// What stands before "Image" in the log when one has been downloaded.
     std::string_view downloadedPrefix;
     bool showsWhenReady;
+    /// A larger picture is not decoded, whatever its file's size.
+    int largestSide;
+    std::size_t mostTexels;
 
     const std::vector<PromotedApp>& apps;
     int& counter;
@@ -52,8 +55,12 @@ private:
 
 void LogException(const std::exception& error) { Log::Warning("CrossPromotion: Exception : {}", error.what()); }
 
-TexturePtr DecodePicture(const std::string& png) {
-    return Texture::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+// A full-screen picture as large as a phone's screen in either orientation, and a banner as wide as one.
+constexpr int kLargestInterstitialSide = 2560, kLargestBannerSide = 2048;
+constexpr std::size_t kMostInterstitialTexels = 1440 * 2560, kMostBannerTexels = 2048 * 512;
+
+TexturePtr DecodePicture(const std::string& png, int largestSide, std::size_t mostTexels) {
+    return Texture::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, largestSide, mostTexels);
 }
 
 bool IsWorthPromoting(const PromotedApp& app) {
@@ -72,6 +79,8 @@ CrossPromotionManager::Format CrossPromotionManager::Interstitials() {
             .nameInLog = "Interstitial",
             .downloadedPrefix = "",
             .showsWhenReady = false,
+            .largestSide = kLargestInterstitialSide,
+            .mostTexels = kMostInterstitialTexels,
             .apps = crossPromotionData.interstitialGamesList.interstitialDataList,
             .counter = _interstitialADCounter,
             .sprites = interstitialSprites,
@@ -84,6 +93,8 @@ CrossPromotionManager::Format CrossPromotionManager::Banners() {
             .nameInLog = "banner",
             .downloadedPrefix = "CrossPromotion: Banner ",
             .showsWhenReady = true,
+            .largestSide = kLargestBannerSide,
+            .mostTexels = kMostBannerTexels,
             .apps = crossPromotionData.bannerGamesList.bannerDataList,
             .counter = _bannerADCounter,
             .sprites = bannerSprites,
@@ -174,7 +185,8 @@ Routine CrossPromotionManager::DownloadPictures(Format format) {
             const Wait answer = png;
             co_await answer;
 
-            const TexturePtr picture = png.Failed() ? nullptr : DecodePicture(png.Body());
+            const TexturePtr picture =
+                png.Failed() ? nullptr : DecodePicture(png.Body(), format.largestSide, format.mostTexels);
             if (!picture) {
                 Log::Warning("CrossPromotion: Unable to load {} image from server!", format.nameInLog);
                 continue;
@@ -198,8 +210,9 @@ void CrossPromotionManager::ReadCachedPictures(const Format& format) {
         if (!IsWorthPromoting(app)) continue;
         Log::Debug("CrossPromotion: Reading {} AD Image from local...", format.nameInLog);
         try {
-            const TexturePtr picture = DecodePicture(platform::ReadFile(CacheFile(format), kMaxPictureBytes));
-            if (!picture) throw std::runtime_error(CacheFile(format).string() + " is not a picture");
+            const TexturePtr picture = DecodePicture(platform::ReadFile(CacheFile(format), kMaxPictureBytes),
+                                                     format.largestSide, format.mostTexels);
+            if (!picture) throw std::runtime_error(CacheFile(format).string() + " is not a picture of a fit size");
             format.Add(app, picture);
             Log::Debug("CrossPromotion: {} Image {} Loaded Successfully.", format.name, format.counter);
         } catch (const std::exception& error) {
