@@ -172,7 +172,12 @@ void RepairGlue(Player& player, const TeethInjuryData& data) {
     const Handle<GameObject> tube = data.GetRequiredTool("Repair Glue");
     const Objects spots = Each(data.repairGlueData, &RepairGlueData::glue);
     player.Step("repair glue");
-    TouchEach(player, tube, TipOf(tube, 1), spots, "repair glue");
+    // The spots take colliders again for the tissue as soon as the last is glued, so the step is over once each shows
+    // its glue, not once no spot can be touched.
+    const Condition glued = [&] {
+        return std::ranges::all_of(spots, [](const Handle<GameObject>& spot) { return !spot->Child(0).IsActive(); });
+    };
+    TouchEach(player, tube, TipOf(tube, 1), spots, "repair glue", {}, glued);
     const Handle<GameObject> tissue = data.GetRequiredTool("Tissue");
     player.Step("glue tissue");
     Wipe(player, tissue, Centre(tissue), spots, "tissue");
