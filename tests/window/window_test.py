@@ -37,6 +37,18 @@ SECOND_GEL_PRICE = 120
 EXIT_YES = (486, 876)
 
 
+def expect_coins_on_restart(program, display, data, output, coins, when):
+    """Starts the game again on `data`: the map comes with no daily reward on the same day, and the coins are kept."""
+    game = Game(program, display, data, output)
+    try:
+        wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+        game.picture(f"map-{when.replace(' ', '-')}")
+        if game.stored("Coins") != coins:
+            raise Failure(f"the coins {when} are {game.stored('Coins')}, not {coins}")
+    finally:
+        game.kill()
+
+
 def starts_shows_the_map_and_takes_a_click(program, output):
     display = Display()
     data = Path(tempfile.mkdtemp(prefix="data-", dir=output))
@@ -62,15 +74,8 @@ def starts_shows_the_map_and_takes_a_click(program, output):
             game.kill()
 
         # What was kept is there after a restart, and after the game is killed at any moment.
-        for restart in ("after-quitting", "after-a-kill"):
-            game = Game(program, display, data, output)
-            try:
-                wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
-                game.picture(f"map-{restart}")
-                if game.stored("Coins") != DAILY_PAY_OF_THE_FIRST_DAY:
-                    raise Failure(f"the coins {restart} are {game.stored('Coins')}")
-            finally:
-                game.kill()
+        for restart in ("after quitting", "after a kill"):
+            expect_coins_on_restart(program, display, data, output, DAILY_PAY_OF_THE_FIRST_DAY, restart)
     finally:
         display.close()
 
@@ -153,14 +158,7 @@ def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest
         finally:
             game.kill()
 
-        game = Game(program, display, data, output)
-        try:
-            wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
-            game.picture("map-after-the-restart")
-            if game.stored("Coins") != pay:
-                raise Failure(f"the coins after the restart are {game.stored('Coins')}, not {pay}")
-        finally:
-            game.kill()
+        expect_coins_on_restart(program, display, data, output, pay, "after the restart")
     finally:
         display.close()
 
@@ -199,14 +197,7 @@ def keeps_a_claim_or_a_purchase_killed_right_after_it(program, output):
                 raise Failure("the day's coins were kept only when the popup went")
         finally:
             game.kill()
-        game = Game(program, display, data, output)
-        try:
-            wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
-            game.picture("map-after-a-kill-at-the-claim")
-            if game.stored("Coins") != DAILY_PAY_OF_THE_FIRST_DAY:
-                raise Failure(f"after a kill at the claim the coins are {game.stored('Coins')}")
-        finally:
-            game.kill()
+        expect_coins_on_restart(program, display, data, output, DAILY_PAY_OF_THE_FIRST_DAY, "after a kill at the claim")
 
         # A look bought with coins: killed at once, or a moment later, the store holds the price paid and the look,
         # or neither.

@@ -8,8 +8,8 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
-#include "playtest/hints.h"
 #include "engine/render/scene_painter.h"
+#include "playtest/hints.h"
 
 namespace playtest {
 
