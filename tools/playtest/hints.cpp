@@ -16,8 +16,8 @@ constexpr float kSmallestTouch = 96;
 constexpr double kTakeSeconds = 1.5;
 /// How far the finger goes with a tool before it must have followed, and how far it must have come along.
 constexpr float kFollowTest = 80, kFollowed = 20;
-/// The pictures of the rings that pulse on targets end so.
-constexpr std::string_view kRing = "/ring";
+/// The pictures of the rings that pulse on targets. A nose ring or an earring of that name is no hint.
+constexpr std::array<std::string_view, 2> kRings{"kit/hints/ring", "teeth/mess/ring"};
 
 bool Within(const GameObject& part, const GameObject& whole) { return part.IsWithin(whole); }
 
@@ -39,6 +39,8 @@ bool SameRow(Handle<GameObject> pressed, Handle<GameObject> pointed) {
            pressed->Get<Control>() && pointed->Get<Control>() && Stem(pressed->name) == Stem(pointed->name);
 }
 
+}  // namespace
+
 bool Shows(Gesture gesture, Act act) {
     switch (act) {
         case Act::Tap:
@@ -54,6 +56,8 @@ bool Shows(Gesture gesture, Act act) {
     }
     return false;
 }
+
+namespace {
 
 std::string_view NameOf(Act act) {
     constexpr std::string_view kNames[] = {"tap", "hold", "drag", "swipe", "pinch"};
@@ -101,6 +105,8 @@ std::vector<Rect> TouchAreas(const GameObject& object) {
 
 bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other) { return SameThing(one, other); }
 
+bool OneRow(Handle<GameObject> one, Handle<GameObject> other) { return SameRow(one, other); }
+
 std::vector<SeenHint> ShownHints() {
     std::vector<SeenHint> shown;
     if (!Camera::Main()) return shown;
@@ -117,8 +123,8 @@ std::vector<SeenHint> ShownHints() {
                          .sweeps = route.size() > 2});
     }
     for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
-        if (!ring->IsLive() || ring->IsDoomed() || !ring->sprite.Name().ends_with(kRing) || ring->color.a <= 0 ||
-            ring->gameObject().GetInParents<GloveHint>())
+        if (!ring->IsLive() || ring->IsDoomed() || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
+            ring->color.a <= 0 || ring->gameObject().GetInParents<GloveHint>())
             continue;
         const Vec2 at = Camera::Main()->WorldToScreen(ring->gameObject().Position().xy());
         if (!Screen::kRect.Contains(at)) continue;

@@ -30,6 +30,8 @@ struct SeenHint {
 
 /// Whether they are one object, or one is a part of the other.
 bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other);
+/// Whether they are two choices of one row, such as two designs: a glove on one of them stands for the row.
+bool OneRow(Handle<GameObject> one, Handle<GameObject> other);
 /// Every hint that shows, in no particular order.
 std::vector<SeenHint> ShownHints();
 /// The shown hint whose fingertip points at the object, or at one of its parts; for a drag, at the thing to move.
@@ -42,6 +44,9 @@ std::vector<Rect> TouchAreas(const GameObject& object);
 
 /// What a play means its finger to do.
 enum class Act { Tap, Hold, Drag, Swipe, Pinch };
+
+/// Whether a glove of that gesture asks for the act.
+bool Shows(Gesture gesture, Act act);
 
 /// Watches a player's acts against the hints. Each act is one press that the play makes towards what the level needs;
 /// mischief is not watched.

@@ -101,8 +101,15 @@ void ReportStall(Player& player, const Errand& errand, const char* what) {
         folder / fmt::format("stall-{}-seed-{}.png", errand.level > 0 ? std::to_string(errand.level) : errand.category,
                              player.options.seed);
     Engine::Current().Screenshot()->SavePng(picture);
-    Log::Error("{} stalled in \"{}\" at step \"{}\": {} (see {})", errand.Name(), Scenes::Current(),
-               player.CurrentStep(), what, picture.string());
+    // What the glove showed then, as a child would tell it.
+    std::string shown;
+    for (const SeenHint& hint : ShownHints()) {
+        shown += fmt::format("; {} shows a {} at ({:.0f}, {:.0f}) on {}", hint.object->Describe(), NameOf(hint.gesture),
+                             hint.tip.x, hint.tip.y,
+                             hint.pointsAt ? hint.pointsAt->Describe() : "nothing that takes a press");
+    }
+    Log::Error("{} stalled in \"{}\" at step \"{}\": {}{} (see {})", errand.Name(), Scenes::Current(),
+               player.CurrentStep(), what, shown.empty() ? "; no hint shows" : shown, picture.string());
 }
 
 /// Runs `play` and prints the errand's line, with what came of Home if it was to be pressed.

@@ -170,6 +170,33 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
     // Something that never stops, such as a bobbing button, is pressed on the move in the end.
     constexpr float kLongestWatch = 2;
     Release();
+    // A child looks for the glove first, and takes what it shows: the play's own choice stands only where the glove
+    // shows that very thing or another of its row, or where no glove shows at all.
+    if (Led()) {
+        const auto agrees = [&](const SeenHint& hint) {
+            return SameObjectOrPart(hint.pointsAt, target) || OneRow(hint.pointsAt, target);
+        };
+        // A glove that leads elsewhere is followed once it has stood long enough to be seen, not as it flickers away.
+        std::optional<SeenHint> cue;
+        float steady = 0;
+        Within(kHintPatience, [&] {
+            const std::optional<SeenHint> now = Cue(target);
+            const bool same = now && cue && now->object == cue->object && now->pointsAt == cue->pointsAt;
+            steady = same ? steady + 1.0f / options.fps : 0;
+            cue = now;
+            // A ring or a rub says where the tool goes, not which to take, and a glove over what reads its touches
+            // itself names no thing: the play's own stands.
+            const bool onlyWhere = !cue && std::ranges::any_of(ShownHints(), [&](const SeenHint& hint) {
+                return hint.mark || hint.gesture == Gesture::Rub || (!hint.pointsAt && Shows(hint.gesture, act_));
+            });
+            return (cue && (agrees(*cue) || steady >= kReactionSeconds)) || onlyWhere || (giveUp && giveUp());
+        });
+        if (cue && !agrees(*cue) && steady >= kReactionSeconds) {
+            Log::Info("{}: the glove leads to {}, not to {}", step_, cue->pointsAt->Describe(),
+                      target ? target->Describe() : "nothing");
+            target = cue->pointsAt;
+        }
+    }
     std::optional<Vec2> aim;
     float resting = 0, watched = 0;
     const bool ready = Within(seconds, [&] {
@@ -197,6 +224,44 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
     aimed_ = nullptr;
     inHand_ = target;
     return true;
+}
+
+std::optional<SeenHint> Player::Cue(Handle<GameObject> meant) const {
+    std::optional<SeenHint> first;
+    for (const SeenHint& hint : ShownHints()) {
+        if (hint.mark || !hint.pointsAt || !Shows(hint.gesture, act_) || hint.gesture == Gesture::Rub) continue;
+        if (SameObjectOrPart(hint.pointsAt, meant) || OneRow(hint.pointsAt, meant)) return hint;
+        if (!first) first = hint;
+    }
+    return first;
+}
+
+Place Player::LedGoal(Handle<GameObject> tool, const Place& tip, const Place& goal) {
+    // Where several rings or rubbing gloves show, the play may choose among them: a ring stands for the smear or the
+    // area around it.
+    constexpr float kAmong = 150;
+    return [this, tool, tip, goal] {
+        if (!Led() || !Camera::Main()) return goal();
+        const Camera& camera = *Camera::Main();
+        const Vec2 working = OnScreen(tip()), meant = OnScreen(goal());
+        std::optional<Vec2> nearest;
+        for (const SeenHint& hint : ShownHints()) {
+            // A ring on the tool itself asks for it to be taken, not for where it goes.
+            if ((!hint.mark && hint.gesture != Gesture::Rub) || (hint.mark && SameObjectOrPart(hint.object, tool)))
+                continue;
+            if (Distance(hint.tip, meant) <= kAmong) return goal();
+            if (!nearest || Distance(hint.tip, working) < Distance(*nearest, working)) nearest = hint.tip;
+        }
+        if (nearest) return camera.ScreenToWorld(*nearest);
+        // Where the glove went, the finger goes back to after a slip; once it has been there, it goes for what is
+        // drawn to be done.
+        if (const auto ended = gloveEnds_.find(tool.get()); ended != gloveEnds_.end()) {
+            if (Distance(ended->second, finger_) > kAmong)
+                return tip() + camera.ScreenToWorld(ended->second) - camera.ScreenToWorld(finger_);
+            gloveEnds_.erase(ended);
+        }
+        return goal();
+    };
 }
 
 void Player::Press(Handle<GameObject> target, float seconds) {
@@ -242,6 +307,19 @@ void Player::Tap(std::string_view name, float seconds) {
 }
 
 void Player::TapAt(Vec2 point) {
+    // Where the rules read the touch themselves, the glove still shows where: a child taps at its fingertip.
+    if (Led()) {
+        std::optional<Vec2> shown;
+        Within(kHintPatience, [&] {
+            for (const SeenHint& hint : ShownHints()) {
+                if (!hint.mark && Shows(hint.gesture, act_) &&
+                    (!shown || Distance(hint.tip, point) < Distance(*shown, point)))
+                    shown = hint.tip;
+            }
+            return shown.has_value();
+        });
+        if (shown) point = *shown;
+    }
     PressAt(point);
     Wait(kTapSeconds);
     Release();
@@ -311,25 +389,35 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
     const std::string name = tool ? tool->Describe() : "a tool that is gone";
     const double end = Time::RealNow() + seconds;
     const Acting dragging(*this, Act::Drag);
+    // A glove that led this tool to some other target before does not lead it now.
+    gloveEnds_.erase(tool.get());
+    const Place led = LedGoal(tool, tip, goal);
     bool hasty = false;
+    Handle<GameObject> taken;
     while (!done()) {
-        if (Time::RealNow() >= end)
-            throw Stall(fmt::format("{} {} for {} s to no end", inHand_ ? "used" : "tried to take", name, seconds));
+        if (Time::RealNow() >= end) {
+            throw Stall(fmt::format("{} {} for {} s to no end{}", inHand_ ? "used" : "tried to take", name, seconds,
+                                    taken && taken != tool ? ", for the glove took " + taken->Describe() : ""));
+        }
         if (!inHand_ || inHand_ != tool) {
             // A grab on the move, while the tool still flies back, is a child's haste rather than the glove's ask.
             const bool onTheMove = hasty || Sometimes(0.2f);
             std::optional<Aside> grabbing;
             if (onTheMove) grabbing.emplace(*this);
-            if (TryPress(tool, kOneTry, !onTheMove, done) && !onTheMove && FollowGlove(tool, done, rub == 0)) return;
+            if (!TryPress(tool, kOneTry, !onTheMove, done)) continue;
+            // The glove may have led the finger to another tool than the play's; that one goes its glove's way.
+            taken = inHand_;
+            if (!onTheMove && FollowGlove(taken, done, rub == 0)) return;
+            if (taken != tool) Release();
             continue;
         }
         hasty = Sometimes(0.25f);
-        if (Steer(tip, goal, done, rub, hasty ? Between(0.1f, 0.9f) : kOneTry)) {
+        if (Steer(tip, led, done, rub, hasty ? Between(0.1f, 0.9f) : kOneTry)) {
             Arrived(OnScreen(tip()));
             return;
         }
-        const float reach = Distance(OnScreen(goal() + Vec2(rub, 0)), OnScreen(goal()));
-        const bool arrived = Distance(OnScreen(tip()), OnScreen(goal())) <= reach * 2 + kNear;
+        const float reach = Distance(OnScreen(led() + Vec2(rub, 0)), OnScreen(led()));
+        const bool arrived = Distance(OnScreen(tip()), OnScreen(led())) <= reach * 2 + kNear;
         if (hasty || !arrived) Release();
         if (hasty) Wait(Between(0, 0.4f));
     }
@@ -345,6 +433,7 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
             glove = hint;
     }
     if (!glove) return false;
+    gloveEnds_[tool.get()] = glove->end;
     // The work may be done on the way, which proves the way as well as its end would.
     MoveTo(glove->end, kHandSpeed, done);
     if (done()) {

@@ -182,6 +182,15 @@ private:
     /// One frame's worth of the way.
     void MoveTowards(Vec2 point, float speed);
     bool Checking() const { return options.checkHints && inLevel && aside_ == 0; }
+    /// Whether the finger goes where the glove leads rather than where the play would: in a level, for what it needs,
+    /// at a step that the rules do not leave without a hint.
+    bool Led() const { return inLevel && aside_ == 0 && unhinted_.empty(); }
+    /// The glove that asks for the act just now: the one on `meant` or another of its row if it shows, or else the
+    /// first that shows. Rings on targets and rubs do not say what to take.
+    std::optional<SeenHint> Cue(Handle<GameObject> meant) const;
+    /// Where a tool in hand is to be brought: to the ring nearest its working end, where a rubbing glove shows it,
+    /// or where the glove that took it up ended; the play's own `goal` only where none of these has shown.
+    Place LedGoal(Handle<GameObject> tool, const Place& tip, const Place& goal);
     /// Takes the tool in hand the way that the glove on it went; true if that did the work. Unless the work
     /// `endsThere`, it is only the way to where it begins.
     bool FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere);
@@ -205,6 +214,8 @@ private:
     int aside_ = 0;
     /// The hints that showed as the finger last went down.
     std::vector<SeenHint> lastSeen_;
+    /// Where the glove that took each tool up for the work in hand ended its motion, on the screen.
+    std::map<const GameObject*, Vec2> gloveEnds_;
     std::unique_ptr<ScenePainter> eyes_;
     int framesUnseen_ = 0;
     std::map<const Texture*, std::weak_ptr<const Texture>> seen_;
