@@ -78,6 +78,21 @@ std::optional<Rect> AreaAt(const GameObject& object, Vec2 point) {
     return found;
 }
 
+/// The order of the overlay that an object is drawn in; none for what stands in the world, under every overlay.
+std::optional<int> OverlayOf(const GameObject& object) {
+    const Handle<Canvas> canvas = object.GetInParents<Canvas>();
+    if (!canvas || canvas->mode != Canvas::Mode::Overlay) return {};
+    return canvas->sortingOrder;
+}
+
+/// Whether what a press at the hint's fingertip would go to is drawn over the hint, as a popup over a glove behind it:
+/// the child sees that glove dimmed under the popup, and it asks for nothing there.
+bool Covered(const GameObject& hint, Handle<GameObject> pointsAt) {
+    if (!pointsAt) return false;
+    const std::optional<int> over = OverlayOf(*pointsAt), under = OverlayOf(hint);
+    return over && (!under || *over > *under);
+}
+
 }  // namespace
 
 std::string_view NameOf(Gesture gesture) {
@@ -114,7 +129,7 @@ std::vector<SeenHint> ShownHints() {
         if (!hint->IsLive() || hint->IsDoomed() || !hint->glove || !hint->glove->IsLive()) continue;
         const std::vector<Vec2> route = hint->Route();
         const Vec2 tip = route.front();
-        if (!Screen::kRect.Contains(tip)) continue;
+        if (!Screen::kRect.Contains(tip) || Covered(hint->gameObject(), Pointer::TargetAt(tip))) continue;
         shown.push_back({.object = hint->gameObject(),
                          .gesture = hint->gesture,
                          .tip = tip,
@@ -127,7 +142,7 @@ std::vector<SeenHint> ShownHints() {
             ring->color.a <= 0 || ring->gameObject().GetInParents<GloveHint>())
             continue;
         const Vec2 at = Camera::Main()->WorldToScreen(ring->gameObject().Position().xy());
-        if (!Screen::kRect.Contains(at)) continue;
+        if (!Screen::kRect.Contains(at) || Covered(ring->gameObject(), Pointer::TargetAt(at))) continue;
         shown.push_back({.object = ring->gameObject(),
                          .gesture = Gesture::Drag,
                          .tip = at,
@@ -217,9 +232,16 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
     }
     Pending pending{
         .hint = *match, .act = act, .step = step, .since = Time::RealNow(), .press = point, .endAtPress = match->end};
+    const bool again = tap_ && tap_->hint.object == match->object && tap_->hint.pointsAt == match->pointsAt &&
+                       Distance(tap_->hint.tip, match->tip) < 30 && tap_->hint.gesture == match->gesture;
     if (match->gesture == Gesture::DoubleTap) {
         constexpr double kSecondTap = 0.6;
-        pending.firstOfTwo = !tap_ || tap_->hint.object != match->object || Time::RealNow() - tap_->since > kSecondTap;
+        pending.firstOfTwo = !again || Time::RealNow() - tap_->since > kSecondTap;
+    } else if (again && (act == Act::Tap || act == Act::Hold) && !tap_->firstOfTwo) {
+        // A glove that asks once more for what was taken goes away between: one that stays as it was, unchanged, shows
+        // the last press as ignored.
+        Fault(tap_->step, fmt::format("the {} on {} was ignored: the glove showed it still when the next came",
+                                      NameOf(tap_->act), Describe(tap_->hint.pointsAt)));
     }
     if (act == Act::Drag || act == Act::Swipe) {
         pending.tool = pressed;

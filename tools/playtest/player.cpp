@@ -74,7 +74,6 @@ void Player::Frame() {
     const double seconds = 1.0 / options.fps;
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
     if (options.checkHints && inLevel) hints.Watch(finger_, down_, step_);
-    // A tenth of a second is about as long as a glance takes.
     if (options.lookAtPictures && ++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
     if (interruption && interruption()) {
         interruption = nullptr;
@@ -121,6 +120,27 @@ Handle<GameObject> Player::WaitFor(std::string_view name, float seconds) {
 void Player::WaitForScene(std::string_view name, float seconds) {
     WaitUntil(
         fmt::format("the scene \"{}\"", name), [&] { return Scenes::Current() == name; }, seconds);
+}
+
+bool Player::AwaitGlove(std::string_view what, std::optional<Gesture> gesture, const Condition& over, float seconds) {
+    // About how long it takes to see that a glove has come, and what it does.
+    constexpr float kSeeing = 0.4f;
+    std::optional<SeenHint> seen;
+    float shown = 0;
+    WaitUntil(
+        fmt::format("a glove to show {}", what),
+        [&] {
+            if (over && over()) return true;
+            std::optional<SeenHint> now;
+            for (const SeenHint& hint : ShownHints()) {
+                if (!hint.mark && (!gesture || hint.gesture == *gesture)) now = hint;
+            }
+            shown = now && seen && now->object == seen->object ? shown + 1.0f / options.fps : 0;
+            seen = now;
+            return shown >= kSeeing;
+        },
+        seconds);
+    return shown >= kSeeing;
 }
 
 void Player::Step(std::string name) {
@@ -184,8 +204,8 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
             const bool same = now && cue && now->object == cue->object && now->pointsAt == cue->pointsAt;
             steady = same ? steady + 1.0f / options.fps : 0;
             cue = now;
-            // A ring or a rub says where the tool goes, not which to take, and a glove over what reads its touches
-            // itself names no thing: the play's own stands.
+            // A ring on a target or a rub says where the tool goes, not which to take, and a glove over what reads
+            // its touches itself names no thing: the play's own stands.
             const bool onlyWhere = !cue && std::ranges::any_of(ShownHints(), [&](const SeenHint& hint) {
                 return hint.mark || hint.gesture == Gesture::Rub || (!hint.pointsAt && Shows(hint.gesture, act_));
             });
@@ -195,7 +215,13 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
             Log::Info("{}: the glove leads to {}, not to {}", step_, cue->pointsAt->Describe(),
                       target ? target->Describe() : "nothing");
             target = cue->pointsAt;
+        } else if (!cue && act_ == Act::Drag && lastGloved_ && lastGloved_ != target && CanPress(lastGloved_)) {
+            // Rings on the targets ask for the tool in play: the one that a glove took up last, while it lies there.
+            Log::Info("{}: the rings lead to {}, not to {}", step_, lastGloved_->Describe(),
+                      target ? target->Describe() : "nothing");
+            target = lastGloved_;
         }
+        if (cue && act_ == Act::Drag) lastGloved_ = target;
     }
     std::optional<Vec2> aim;
     float resting = 0, watched = 0;
@@ -229,7 +255,10 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
 std::optional<SeenHint> Player::Cue(Handle<GameObject> meant) const {
     std::optional<SeenHint> first;
     for (const SeenHint& hint : ShownHints()) {
-        if (hint.mark || !hint.pointsAt || !Shows(hint.gesture, act_) || hint.gesture == Gesture::Rub) continue;
+        // A ring on a tool, as one on its handle, asks for the tool to be taken; one on a target, for where it goes.
+        const bool onItsTool = hint.mark && act_ == Act::Drag && SameObjectOrPart(hint.object, hint.pointsAt);
+        if ((hint.mark && !onItsTool) || !hint.pointsAt || !Shows(hint.gesture, act_) || hint.gesture == Gesture::Rub)
+            continue;
         if (SameObjectOrPart(hint.pointsAt, meant) || OneRow(hint.pointsAt, meant)) return hint;
         if (!first) first = hint;
     }

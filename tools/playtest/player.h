@@ -110,6 +110,10 @@ public:
     /// For an active object of that name.
     Handle<GameObject> WaitFor(std::string_view name, float seconds = 30);
     void WaitForScene(std::string_view name, float seconds = 30);
+    /// As a child waits for the glove to show what to do: until a glove of that gesture, or of any, has shown long
+    /// enough to be seen, or the step is `over`. True if the glove showed.
+    bool AwaitGlove(std::string_view what, std::optional<Gesture> gesture, const Condition& over = {},
+                    float seconds = 30);
     /// Names what the player is at, for the stall report, and takes a picture.
     void Step(std::string name);
     const std::string& CurrentStep() const { return step_; }
@@ -186,7 +190,7 @@ private:
     /// at a step that the rules do not leave without a hint.
     bool Led() const { return inLevel && aside_ == 0 && unhinted_.empty(); }
     /// The glove that asks for the act just now: the one on `meant` or another of its row if it shows, or else the
-    /// first that shows. Rings on targets and rubs do not say what to take.
+    /// first that shows. A ring on a tool counts; rings on targets and rubs do not say what to take.
     std::optional<SeenHint> Cue(Handle<GameObject> meant) const;
     /// Where a tool in hand is to be brought: to the ring nearest its working end, where a rubbing glove shows it,
     /// or where the glove that took it up ended; the play's own `goal` only where none of these has shown.
@@ -214,6 +218,8 @@ private:
     int aside_ = 0;
     /// The hints that showed as the finger last went down.
     std::vector<SeenHint> lastSeen_;
+    /// What a glove last asked to be dragged: the tool in play, where only rings show.
+    Handle<GameObject> lastGloved_;
     /// Where the glove that took each tool up for the work in hand ended its motion, on the screen.
     std::map<const GameObject*, Vec2> gloveEnds_;
     std::unique_ptr<ScenePainter> eyes_;

@@ -71,7 +71,11 @@ MinimumDemo& AddPhotoPanel(GameObject& canvas, Camera& camera) {
     // On an object that stays active, since its wait must outlive the hidden panel.
     auto& demo = canvas.AddChild("Photos").Add<MinimumDemo>();
     demo.parentGameObject = panel;
-    demo.m_Camera = camera;
+    // The photo sees what the scene's camera sees, but not the gloves and rings that show the player what to do.
+    auto& lens = camera.gameObject().AddChild("Photo Lens").Add<Camera>(camera.orthographicSize);
+    lens.offScreen = true;
+    lens.cullingMask = camera.cullingMask & ~(1u << kit::kNoPhotoLayer);
+    demo.m_Camera = lens;
     demo.container = kit::AddPicture(window, Sprite(), {0, -24}, {400, 711});
     kit::AddCloseButton(window, "Close Photo", [&demo] { demo.CloseButtonOfImage(); });
     kit::AddRoundButton(window, "Share Photo", "heart", kit::Tone::Mint, {0, -440}, [&demo] { demo.Sharing(); });
@@ -220,6 +224,7 @@ TattooParts AddTattoo(GameObject& parent, std::string name, Vec2 at, float scale
     const Sprite glove("kit/hints/glove");
     for (const float side : {-1.0f, 1.0f}) {
         GameObject& finger = pinch.AddChild(side < 0 ? "Left Finger" : "Right Finger");
+        finger.layer = kit::kNoPhotoLayer;
         finger.Add<SpriteRenderer>(glove, 5).flipX = side < 0;
         finger.SetLocalScale(0.8f / std::max(glove.Size().y, 0.01f));
     }

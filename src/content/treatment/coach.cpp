@@ -68,6 +68,8 @@ public:
     bool leads = false;
     Handle<kit::GloveHint> glove;
     Thing marker;
+    /// While it does not hold, nothing would take the press that the glove shows.
+    std::function<bool()> takes;
 
     void OnEnable() override { OnUpdate(); }
 
@@ -76,7 +78,7 @@ public:
         const Thing tool = leads ? coach->ToolInPlay() : nullptr;
         const bool carries = target && tool && !IsHeld(*tool);
         marker->SetActive(carries);
-        if (!target || IsHeld(*target)) return Hide(glove->gameObject());
+        if (!target || IsHeld(*target) || (takes && !takes())) return Hide(glove->gameObject());
 
         const Vec2 spot = MiddleOf(*target);
         marker->SetPosition(spot);
@@ -167,6 +169,12 @@ Thing Coach::ToolInPlay() const {
 
 GameObject& Coach::PointAt(std::vector<Thing> things, Gesture gesture) {
     return AddHint(std::move(things), gesture, false);
+}
+
+GameObject& Coach::TapAt(Vec2 spot, std::function<bool()> takes) {
+    GameObject& hint = PointAt({CreateObject("Spot", spot)});
+    hint.Get<Pointing>()->takes = std::move(takes);
+    return hint;
 }
 
 GameObject& Coach::LeadTo(std::vector<Thing> targets, Gesture gesture) {

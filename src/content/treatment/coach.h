@@ -22,7 +22,8 @@ public:
     /// Carries the tool that lies ready to the first of these targets that is waiting for it. Once the player has
     /// the tool, it makes `gesture` on the target.
     GameObject& LeadTo(std::vector<Thing> targets, Gesture gesture = Gesture::Tap);
-    GameObject& TapAt(Vec2 spot) { return PointAt({CreateObject("Spot", spot)}); }
+    /// A tap on the spot, shown only while `takes` holds, if given: the press that the glove asks for must work.
+    GameObject& TapAt(Vec2 spot, std::function<bool()> takes = {});
     /// A hint for a step that the script never takes.
     GameObject& Unused() { return PointAt({}); }
 

@@ -17,6 +17,9 @@ namespace {
 
 constexpr Vec2 kCanal{-1.1, 0.95};
 
+/// A pimple squeezed in stages shows its tap again only once the last squeeze has played and the next will be taken.
+bool SqueezeTakesATouch() { return MultiTouchDetection::Instance && MultiTouchDetection::Instance->touchDetection; }
+
 class EarScene {
 public:
     EarScene()
@@ -127,7 +130,7 @@ private:
     void AddPimples(std::vector<Thing> firstHintTargets) {
         GameObject& parent = stage.Group(girl, "Pimple Parent");
         const auto prompt = [&](int number, Vec2 at) {
-            stage.Prompt(fmt::format("Pimple-{} Pus Animation", number), coach.TapAt(at));
+            stage.Prompt(fmt::format("Pimple-{} Pus Animation", number), coach.TapAt(at, SqueezeTakesATouch));
         };
         tools.tissueHandIndication = coach.PointAt({stage.Tissue("Tissue Box", 1)});
 
@@ -255,7 +258,7 @@ private:
             AddPicture(parent, "Scar", Mess("pimple_healing", 0.8f), at, Layer::kScars);
             GameObject& bump = stage.Mark(parent, id, Art("marks/pimple").Scaled(0.85f), at, Layer::kSpots);
             SpriteOf(stage.Mark(bump, id + "-Black Dot", Mess("pore", 0.4f), {}, Layer::kSpots + 1))->color.a = 0;
-            stage.Prompt(id + " Pus Animation", coach.TapAt(at));
+            stage.Prompt(id + " Pus Animation", coach.TapAt(at, SqueezeTakesATouch));
             return coach.LeadTo({bump, stage.Pus(parent, id + "-Pus", {"pus", 0.9f, 40.0f * number}, at)});
         };
         items.extraPimple1HandIndication = pimple(1, Needle::FirstPimpleRemovalSecondPosition);

@@ -84,12 +84,14 @@ void WipeUntil(Player& player, std::string_view step, Handle<GameObject> tissue,
 
 /// Taps the lips twice, with a pause between for a sloppy player.
 void DoubleTap(Player& player, Handle<GameObject> lips) {
-    player.WaitUntil("the lips to take taps", [&] { return IsArmed(lips); });
-    player.Wait(1);
+    // The step is over once the lips have taken taps and no longer do.
+    const Condition over = [&lips, armed = false]() mutable { return (armed |= IsArmed(lips)) && !IsArmed(lips); };
+    // A child taps as soon as the glove shows, whether or not the lips are ready for it.
+    player.AwaitGlove("the double tap", Gesture::DoubleTap, over);
     player.Step("double tap");
     player.Fidget();
     // A fidget may have been the first tap.
-    for (int taps = 0; IsArmed(lips); ++taps) {
+    for (int taps = 0; !over(); ++taps) {
         if (taps == 4) throw Stall("the lips took no double tap");
         if (taps > 0 && player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
         player.Tap(lips);

@@ -129,15 +129,12 @@ public:
     /// still down has squeezed it already.
     void Squeeze(std::string step, Thing spot, const treatment::SqueezeStages& squeeze, int stage) {
         const auto waiting = [&] { return squeeze.IsLive() && squeeze.touchDetection && squeeze.counter == stage; };
-        player_.WaitUntil(step, [&] {
-            return squeeze.counter > stage || (waiting() && !Tween::IsTweening(Camera::Main()->gameObject()));
-        });
+        // A child taps as soon as the glove shows, whether or not the squeeze is ready for it.
+        player_.AwaitGlove(step, {}, [&] { return squeeze.counter > stage; });
         if (squeeze.counter > stage) return;
-        Look(step);
+        player_.Step(step);
         player_.TapAt(OnScreen(spot->Position().xy()));
         player_.WaitUntil(step + " to begin", [&] { return !waiting(); });
-        // The next squeeze of the same spot is asked for by the same glove.
-        player_.hints.Taken();
     }
 
     void Tap(std::string step, std::string_view id) {
