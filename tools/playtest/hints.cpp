@@ -57,12 +57,12 @@ bool Shows(Gesture gesture, Act act) {
     return false;
 }
 
-namespace {
-
 std::string_view NameOf(Act act) {
     constexpr std::string_view kNames[] = {"tap", "hold", "drag", "swipe", "pinch"};
     return kNames[static_cast<int>(act)];
 }
+
+namespace {
 
 std::string Describe(Handle<GameObject> object) { return object ? object->Describe() : "nothing that takes a press"; }
 

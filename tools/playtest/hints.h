@@ -45,6 +45,7 @@ std::vector<Rect> TouchAreas(const GameObject& object);
 /// What a play means its finger to do.
 enum class Act { Tap, Hold, Drag, Swipe, Pinch };
 
+std::string_view NameOf(Act act);
 /// Whether a glove of that gesture asks for the act.
 bool Shows(Gesture gesture, Act act);
 

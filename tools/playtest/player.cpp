@@ -190,38 +190,47 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
     // Something that never stops, such as a bobbing button, is pressed on the move in the end.
     constexpr float kLongestWatch = 2;
     Release();
-    // A child looks for the glove first, and takes what it shows: the play's own choice stands only where the glove
-    // shows that very thing or another of its row, or where no glove shows at all.
+    // In a level, a child presses what the glove shows, and nothing where none shows: what the play meant only breaks
+    // the tie where several show at once, or picks among the choices of a row that the glove points into.
     if (Led()) {
+        const Handle<GameObject> meant = std::exchange(target, nullptr);
         const auto agrees = [&](const SeenHint& hint) {
-            return SameObjectOrPart(hint.pointsAt, target) || OneRow(hint.pointsAt, target);
+            return SameObjectOrPart(hint.pointsAt, meant) || OneRow(hint.pointsAt, meant);
         };
         // A glove that leads elsewhere is followed once it has stood long enough to be seen, not as it flickers away.
         std::optional<SeenHint> cue;
         float steady = 0;
+        bool rings = false;
         Within(kHintPatience, [&] {
-            const std::optional<SeenHint> now = Cue(target);
+            const std::optional<SeenHint> now = Cue(meant);
             const bool same = now && cue && now->object == cue->object && now->pointsAt == cue->pointsAt;
             steady = same ? steady + 1.0f / options.fps : 0;
             cue = now;
-            // A ring on a target or a rub says where the tool goes, not which to take, and a glove over what reads
-            // its touches itself names no thing: the play's own stands.
-            const bool onlyWhere = !cue && std::ranges::any_of(ShownHints(), [&](const SeenHint& hint) {
-                return hint.mark || hint.gesture == Gesture::Rub || (!hint.pointsAt && Shows(hint.gesture, act_));
+            // Rings on targets say where the tool in play goes, not which to take.
+            rings = !cue && act_ == Act::Drag && std::ranges::any_of(ShownHints(), [](const SeenHint& hint) {
+                return hint.mark || hint.gesture == Gesture::Rub;
             });
-            return (cue && (agrees(*cue) || steady >= kReactionSeconds)) || onlyWhere || (giveUp && giveUp());
+            return (cue && (agrees(*cue) || steady >= kReactionSeconds)) || rings || (giveUp && giveUp());
         });
-        if (cue && !agrees(*cue) && steady >= kReactionSeconds) {
+        if (cue && agrees(*cue)) {
+            target = meant;
+            Log::Debug("{}: the glove shows {}", step_, cue->pointsAt->Describe());
+        } else if (cue && steady >= kReactionSeconds) {
             Log::Info("{}: the glove leads to {}, not to {}", step_, cue->pointsAt->Describe(),
-                      target ? target->Describe() : "nothing");
+                      meant ? meant->Describe() : "nothing");
             target = cue->pointsAt;
-        } else if (!cue && act_ == Act::Drag && lastGloved_ && lastGloved_ != target && CanPress(lastGloved_)) {
-            // Rings on the targets ask for the tool in play: the one that a glove took up last, while it lies there.
-            Log::Info("{}: the rings lead to {}, not to {}", step_, lastGloved_->Describe(),
-                      target ? target->Describe() : "nothing");
-            target = lastGloved_;
+        } else if (rings) {
+            // The tool in play is the one that a glove took up last, while it lies there; or else the one that lies
+            // ready on its stand, which the play names.
+            const bool remembered = lastGloved_ && CanPress(lastGloved_);
+            target = remembered ? lastGloved_ : meant;
+            Log::Debug("{}: rings show where {} goes, {}", step_, target ? target->Describe() : "nothing",
+                       remembered ? "the tool that a glove took up last" : "the tool that lies ready");
         }
-        if (cue && act_ == Act::Drag) lastGloved_ = target;
+        if (!target) {
+            Log::Info("{}: no glove shows what to {}, where the play meant {}", step_, NameOf(act_),
+                      meant ? meant->Describe() : "nothing");
+        }
     }
     std::optional<Vec2> aim;
     float resting = 0, watched = 0;
@@ -306,6 +315,14 @@ void Player::PressAt(Vec2 point) {
     Release();
     if (!Screen::kRect.Contains(point)) throw Stall(fmt::format("({}, {}) is off the screen", point.x, point.y));
     lastSeen_ = ShownHints();
+    // What a glove shows to be dragged, once taken, is the tool in play, however hastily it was taken.
+    if (const Handle<GameObject> pressed = Pointer::TargetAt(point); pressed && act_ == Act::Drag) {
+        for (const SeenHint& hint : lastSeen_) {
+            const bool onItsTool = hint.mark && SameObjectOrPart(hint.object, hint.pointsAt);
+            if ((!hint.mark || onItsTool) && hint.gesture == Gesture::Drag && SameObjectOrPart(hint.pointsAt, pressed))
+                lastGloved_ = pressed;
+        }
+    }
     if (Checking() && !aimed_)
         Within(unhinted_.empty() ? kHintPatience : kUnhintedPatience, [&] { return HintCheck::Shown(act_, point); });
     if (Checking()) hints.Pressing(act_, point, aimed_, step_, unhinted_);
