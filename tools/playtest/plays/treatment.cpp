@@ -77,21 +77,24 @@ public:
     /// Takes the tool and brings its tip to the target, until the salon takes over: the target or the tool stops
     /// answering. With `rub`, it circles the target for as long as that lasts.
     void Bring(std::string step, Thing tool, Thing target, float rub = 0, bool look = true) {
-        // A target that waits already may be taken along with another before the tool is back.
-        const bool armed = Live(target);
-        player_.WaitUntil(step + ": the tool to lie ready and the target to wait",
-                          [&] { return Left() || (armed && !Live(target)) || (Ready(tool) && Live(target)); });
-        if (Left() || !Live(target)) return;
+        // The step is over once its target has waited and waits no more, or its tool has answered and answers no
+        // more. A target that waits already may be taken along with another before the tool is back.
+        bool waited = Live(target), answered = Live(tool);
+        const auto done = [&] {
+            return Left() || ((waited |= Live(target)) && !Live(target)) || ((answered |= Live(tool)) && !Live(tool));
+        };
+        // A child goes on as soon as the glove shows, whether or not the salon is ready for it.
+        player_.AwaitGlove(step, {}, done);
+        if (done()) return;
         if (look) Look(step);
         player_.Fidget();
         // A swipe of the fidgeting hand may have done the step already: straying then could take the next target.
-        if (Left() || !Live(tool) || !Live(target)) return player_.Release();
-        const auto done = [&] { return Left() || !Live(target) || !Live(tool); };
-        if (player_.Sometimes(0.2f)) {
+        if (done()) return player_.Release();
+        if (player_.Sometimes(0.2f) && Live(target)) {
             const Player::Aside aside(player_);
             Stray(tool, target);
         }
-        if (!Live(tool) || !Live(target)) return player_.Release();
+        if (done()) return player_.Release();
         player_.Use(HandleOf(tool), TipOf(tool), ColliderOf(target), done, rub, 60);
         player_.Release();
         if (rub == 0 && !Left()) {
@@ -139,15 +142,19 @@ public:
 
     void Tap(std::string step, std::string_view id) {
         const Thing target = (*this)[id];
-        player_.WaitUntil(step, [&] { return Live(target) && !Tween::IsTweening(target); });
+        player_.AwaitGlove(step, Gesture::Tap);
         Look(step);
         player_.TapEagerly(target);
     }
 
     void Hold(std::string step, Thing target, const Condition& done) {
-        player_.WaitUntil(step, [&] { return Live(target) && treatment::Fitted<treatment::ToolHold>(target); });
+        // What is to be held is over only once it has been there to hold.
+        bool there = Live(target);
+        const Condition over = [&] { return (there |= Live(target)) && done(); };
+        player_.AwaitGlove(step, Gesture::Hold, over);
+        if (over()) return;
         Look(step);
-        player_.Hold(target, done);
+        player_.Hold(target, over);
     }
 
     void Next(std::string step) {
