@@ -113,7 +113,8 @@ void TattooOneArea(Player& player) {
     TapWhenShown(player, "Colour Next");
     player.Wait(0.5f);
     player.Step("shaking the can");
-    player.Wait(1.2f);
+    // A child reaches for the can as soon as its glove shows.
+    player.AwaitGlove("the spray can", Gesture::Drag);
     player.Step("spray can");
 
     Spray(player);
@@ -130,9 +131,14 @@ void PickTattooOption(Player& player, const std::string& tab, int option) {
 
 void TakeSprayCan(Player& player) {
     const Handle<GameObject> can = player.WaitFor("Spray Can");
+    const Player::Acting dragging(player, Act::Drag);
+    // Where the glove takes the can, the finger does.
+    if (const std::optional<SeenHint> glove = HintShowing(Gesture::Drag, OnScreen(ColliderOf(can)()))) {
+        player.PressAt(glove->tip);
+        return;
+    }
     const auto grip = [&] { return OnScreen(ColliderOf(can)()); };
     player.WaitUntil("the can to be in reach", [&] { return Screen::kRect.Contains(grip()) && !WidgetAt(grip()); });
-    const Player::Acting dragging(player, Act::Drag);
     player.PressAt(grip());
 }
 
