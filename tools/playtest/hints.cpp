@@ -176,7 +176,12 @@ bool HintCheck::Shown(Act act, Vec2 point) {
 
 bool HintCheck::Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed) {
     if (!Shows(hint.gesture, act)) return false;
-    if (hint.mark) return act == Act::Drag && pressed;
+    // A ring asks for a tool to be brought: a drag of something in the scene, not of a button. One on a tool asks
+    // for that tool.
+    if (hint.mark) {
+        if (act != Act::Drag || !pressed || pressed->Get<Control>()) return false;
+        return !SameThing(hint.object, hint.pointsAt) || SameThing(pressed, hint.pointsAt);
+    }
     // A rub shows where the tool goes, not where it is taken.
     if (act == Act::Drag && hint.gesture == Gesture::Rub) return static_cast<bool>(pressed);
     if (!hint.pointsAt) return Distance(point, hint.tip) <= kFingertip;
