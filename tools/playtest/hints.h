@@ -71,6 +71,8 @@ public:
     void Arrived(Vec2 finger, Vec2 tip, const std::string& step);
     /// The finger went the glove's way to its end, and the work was not done there.
     void NotDoneAt(Vec2 end, const std::string& step);
+    /// What is on the screen leaves the player unable to tell what the hints ask for.
+    void Unclear(const std::string& step, const std::string& what) { Fault(step, what); }
     /// The rules have shown that they took the last tap, though its glove may show again at once for the next.
     void Taken() { tap_.reset(); }
     /// The drag is let go of before it did its work.

@@ -198,19 +198,26 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
             return SameObjectOrPart(hint.pointsAt, meant) || OneRow(hint.pointsAt, meant);
         };
         // A glove that leads elsewhere is followed once it has stood long enough to be seen, not as it flickers away.
+        // Rings on targets say where the tool in play goes, not which to take: that is the one that a glove took up
+        // last, while it lies there, or else the one thing to take on the screen, which may still be on its way in.
         std::optional<SeenHint> cue;
         float steady = 0;
-        bool rings = false;
+        bool rings = false, remembered = false;
+        Handle<GameObject> lying;
+        int frames = 0;
         Within(kHintPatience, [&] {
             const std::optional<SeenHint> now = Cue(meant);
             const bool same = now && cue && now->object == cue->object && now->pointsAt == cue->pointsAt;
             steady = same ? steady + 1.0f / options.fps : 0;
             cue = now;
-            // Rings on targets say where the tool in play goes, not which to take.
             rings = !cue && act_ == Act::Drag && std::ranges::any_of(ShownHints(), [](const SeenHint& hint) {
                 return hint.mark || hint.gesture == Gesture::Rub;
             });
-            return (cue && (agrees(*cue) || steady >= kReactionSeconds)) || rings || (giveUp && giveUp());
+            remembered = rings && lastGloved_ && CanPress(lastGloved_);
+            // A look over the whole screen now and then is enough.
+            if (rings && !remembered && frames++ % 6 == 0) lying = OnlyThingToTake();
+            return (cue && (agrees(*cue) || steady >= kReactionSeconds)) || remembered || (rings && lying) ||
+                   (giveUp && giveUp());
         });
         if (cue && agrees(*cue)) {
             target = meant;
@@ -220,12 +227,16 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
                       meant ? meant->Describe() : "nothing");
             target = cue->pointsAt;
         } else if (rings) {
-            // The tool in play is the one that a glove took up last, while it lies there; or else the one that lies
-            // ready on its stand, which the play names.
-            const bool remembered = lastGloved_ && CanPress(lastGloved_);
-            target = remembered ? lastGloved_ : meant;
+            target = remembered ? lastGloved_ : lying ? lying : meant;
+            if (!remembered && !lying && Checking()) {
+                hints.Unclear(step_,
+                              "rings show where a tool goes, but no glove has shown which, and the screen has "
+                              "more than one thing to take or none");
+            }
             Log::Debug("{}: rings show where {} goes, {}", step_, target ? target->Describe() : "nothing",
-                       remembered ? "the tool that a glove took up last" : "the tool that lies ready");
+                       remembered ? "the tool that a glove took up last"
+                       : lying    ? "the one thing to take on the screen"
+                                  : "the tool that the play names");
         }
         if (!target) {
             Log::Info("{}: no glove shows what to {}, where the play meant {}", step_, NameOf(act_),
@@ -272,6 +283,24 @@ std::optional<SeenHint> Player::Cue(Handle<GameObject> meant) const {
         if (!first) first = hint;
     }
     return first;
+}
+
+Handle<GameObject> Player::OnlyThingToTake() {
+    // A finger's breadth apart, over the whole screen.
+    constexpr float kStep = 24;
+    Handle<GameObject> found;
+    for (float y = kStep / 2; y < Screen::kHeight; y += kStep) {
+        for (float x = kStep / 2; x < Screen::kWidth; x += kStep) {
+            const Handle<GameObject> there = Pointer::TargetAt({x, y});
+            if (!there || there->Get<Control>() || there->GetInParents<Canvas>()) continue;
+            if (!found || SameObjectOrPart(found, there)) {
+                if (!found || found->IsWithin(*there)) found = there;
+                continue;
+            }
+            return nullptr;
+        }
+    }
+    return found;
 }
 
 Place Player::LedGoal(Handle<GameObject> tool, const Place& tip, const Place& goal) {

@@ -192,6 +192,8 @@ private:
     /// The glove that asks for the act just now: the one on `meant` or another of its row if it shows, or else the
     /// first that shows. A ring on a tool counts; rings on targets and rubs do not say what to take.
     std::optional<SeenHint> Cue(Handle<GameObject> meant) const;
+    /// The one thing in the scene, apart from the buttons, that a finger could take just now; none if there are more.
+    static Handle<GameObject> OnlyThingToTake();
     /// Where a tool in hand is to be brought: to the ring nearest its working end, where a rubbing glove shows it,
     /// or where the glove that took it up ended; the play's own `goal` only where none of these has shown.
     Place LedGoal(Handle<GameObject> tool, const Place& tip, const Place& goal);
