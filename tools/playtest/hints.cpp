@@ -1,5 +1,7 @@
 #include "playtest/hints.h"
 
+#include "engine/render/scene_painter.h"
+
 namespace playtest {
 namespace {
 
@@ -10,6 +12,9 @@ constexpr float kFingertip = 60;
 /// How far from where the glove's motion ends a drag may end, and from a mark on a target the tool may work: a mark
 /// sits in the middle of what may be a broad smear.
 constexpr float kMotionEnd = 110, kMarkReach = 200;
+/// How near a thing that could hold the finger as well as the tool's working end the glove's fingertip must end, and
+/// how far from it the thing is looked for.
+constexpr float kOnTop = 24, kFarthestLook = 400;
 /// The shorter side that a touch area must have at least: 48 dp at this scale.
 constexpr float kSmallestTouch = 96;
 /// How long after the finger lifts the glove may go on showing the same press before the press counts as ignored.
@@ -68,6 +73,17 @@ std::string Describe(Handle<GameObject> object) { return object ? object->Descri
 
 std::string Point(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
 
+float DistanceTo(const Rect& area, Vec2 point) { return Distance(area.Clamp(point), point); }
+
+/// The box that a world box fills on the screen.
+Rect OnScreen(const Rect& world) {
+    const Camera& camera = *Camera::Main();
+    Rect area{camera.WorldToScreen(world.min), camera.WorldToScreen(world.min)};
+    for (Vec2 corner : {world.max, Vec2(world.min.x, world.max.y), Vec2(world.max.x, world.min.y)})
+        area.Include(camera.WorldToScreen(corner));
+    return area;
+}
+
 /// The touch area around the point, of those of the object.
 std::optional<Rect> AreaAt(const GameObject& object, Vec2 point) {
     std::optional<Rect> found;
@@ -91,6 +107,95 @@ bool Covered(const GameObject& hint, Handle<GameObject> pointsAt) {
     if (!pointsAt) return false;
     const std::optional<int> over = OverlayOf(*pointsAt), under = OverlayOf(hint);
     return over && (!under || *over > *under);
+}
+
+/// Whether the picture shows at the screen point: it covers it, and is not clear there.
+bool ShowsAt(const SpriteRenderer& picture, Vec2 point) {
+    constexpr float kSeen = 0.5f;
+    const Rect bounds = picture.LocalBounds();
+    const Vec2 local = LocalPointOf(picture.gameObject(), point);
+    if (!bounds.Contains(local) || bounds.Size().x <= 0 || bounds.Size().y <= 0) return false;
+    const TexturePtr& texture = picture.sprite.GetTexture();
+    if (!texture) return true;
+    Vec2 along{(local.x - bounds.min.x) / bounds.Size().x, (local.y - bounds.min.y) / bounds.Size().y};
+    if (picture.flipX) along.x = 1 - along.x;
+    if (picture.flipY) along.y = 1 - along.y;
+    const Color texel = texture->GetPixel(static_cast<int>(along.x * static_cast<float>(texture->Width())),
+                                          static_cast<int>(along.y * static_cast<float>(texture->Height())));
+    return texel.a * picture.color.a >= kSeen;
+}
+
+/// The box around the texels of the picture that show, as shares of its width and height from the bottom left.
+Rect ShownShare(const TexturePtr& texture) {
+    struct Known {
+        std::weak_ptr<const Texture> texture;
+        unsigned version;
+        Rect share;
+    };
+    static std::map<const Texture*, Known> known;
+    if (const auto found = known.find(texture.get());
+        found != known.end() && !found->second.texture.expired() && found->second.version == texture->Version())
+        return found->second.share;
+    constexpr std::uint8_t kSeen = 128;
+    const int width = texture->Width(), height = texture->Height();
+    const std::span<const Texel> texels = std::as_const(*texture).Texels();
+    int left = width, right = -1, bottom = height, top = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (texels[static_cast<std::size_t>(y) * width + x].a < kSeen) continue;
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    const auto along = [](int texel, int texels) { return static_cast<float>(texel) / static_cast<float>(texels); };
+    const Rect share = right < 0 ? Rect{}
+                                 : Rect{{along(left, width), along(bottom, height)},
+                                        {along(right + 1, width), along(top + 1, height)}};
+    known[texture.get()] = {texture, texture->Version(), share};
+    return share;
+}
+
+/// The box on the screen around what shows of the picture.
+Rect ShownBox(const SpriteRenderer& picture) {
+    const Rect bounds = picture.LocalBounds();
+    const TexturePtr& texture = picture.sprite.GetTexture();
+    Rect share = texture ? ShownShare(texture) : Rect{{0, 0}, {1, 1}};
+    if (picture.flipX) share = {{1 - share.max.x, share.min.y}, {1 - share.min.x, share.max.y}};
+    if (picture.flipY) share = {{share.min.x, 1 - share.max.y}, {share.max.x, 1 - share.min.y}};
+    const auto at = [&](Vec2 along) {
+        return ScreenPointOf(picture.gameObject(),
+                             Vec3(bounds.min + Vec2(along.x * bounds.Size().x, along.y * bounds.Size().y), 0));
+    };
+    Rect box{at(share.min), at(share.min)};
+    for (Vec2 corner : {share.max, Vec2(share.min.x, share.max.y), Vec2(share.max.x, share.min.y)})
+        box.Include(at(corner));
+    return box;
+}
+
+/// A distance that may be beyond the farthest looked at.
+std::string Far(float off) {
+    return std::isinf(off) ? fmt::format("more than {:.0f} px", kFarthestLook) : fmt::format("{:.0f} px", off);
+}
+
+/// How far from the point the picture shows, in steps of a few pixels, up to `farthest`; beyond that, infinity.
+float DistanceToShown(const SeenPicture& seen, Vec2 point, float farthest) {
+    constexpr float kStep = 4;
+    constexpr int kRays = 24;
+    std::vector<const SpriteRenderer*> shown;
+    for (const Handle<SpriteRenderer>& picture : seen.pictures) {
+        if (picture && picture->IsLive()) shown.push_back(picture.get());
+    }
+    if (shown.empty()) {
+        const float off = DistanceTo(seen.area, point);
+        return off <= farthest ? off : std::numeric_limits<float>::infinity();
+    }
+    for (float radius = 0; radius <= farthest; radius += kStep) {
+        for (int ray = 0; ray < (radius == 0 ? 1 : kRays); ++ray) {
+            const Vec2 near = point + Rotated({radius, 0}, 360.0f * static_cast<float>(ray) / kRays);
+            if (std::ranges::any_of(shown, [near](const SpriteRenderer* picture) { return ShowsAt(*picture, near); }))
+                return radius;
+        }
+    }
+    return std::numeric_limits<float>::infinity();
 }
 
 }  // namespace
@@ -151,6 +256,47 @@ std::vector<SeenHint> ShownHints() {
                          .mark = true});
     }
     return shown;
+}
+
+std::optional<SeenPicture> PictureOf(Handle<GameObject> thing) {
+    if (!thing || !thing->IsActive() || !Camera::Main()) return {};
+    SeenPicture seen{.object = thing};
+    std::optional<Rect> area;
+    const auto include = [&](const Rect& box) {
+        if (!area) area = box;
+        area->Include(box.min);
+        area->Include(box.max);
+    };
+    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) {
+        const GameObject& object = picture->gameObject();
+        // One that shows only inside a mask may not show at all.
+        if (!picture->IsLive() || picture->IsDoomed() || picture->color.a <= 0 || !picture->sprite ||
+            picture->maskInteraction == MaskInteraction::VisibleInsideMask || !object.IsWithin(*thing) ||
+            std::ranges::find(kRings, picture->sprite.Name()) != kRings.end() || object.GetInParents<GloveHint>())
+            continue;
+        // One shrunk to nothing is not seen.
+        if (const Rect box = OnScreen(picture->Bounds()); std::min(box.Size().x, box.Size().y) >= 2) {
+            seen.pictures.push_back(picture);
+            include(box);
+            const Rect shows = ShownBox(*picture);
+            if (seen.pictures.size() == 1) seen.shown = shows;
+            seen.shown.Include(shows.min);
+            seen.shown.Include(shows.max);
+        }
+    }
+    std::optional<Rect> work;
+    for (const auto& collider : thing->GetAll<Collider>()) {
+        const Rect box = OnScreen(collider->Bounds());
+        if (!work) work = box;
+        work->Include(box.min);
+        work->Include(box.max);
+    }
+    if (seen.pictures.empty() && work) include(*work);
+    if (!area || !area->Overlaps(Screen::kRect)) return {};
+    seen.area = *area;
+    if (seen.pictures.empty()) seen.shown = *area;
+    seen.work = work.value_or(seen.shown);
+    return seen;
 }
 
 std::optional<SeenHint> HintOn(Handle<GameObject> target) {
@@ -333,6 +479,33 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     NameOf(tap.act), Describe(tap.hint.pointsAt), kTakeSeconds));
     }
     (void)step;
+}
+
+void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture& onto, const std::string& step) {
+    // With the finger at the glove's end, the tool's working end comes here.
+    const Vec2 reached = glove.end + hang;
+    const float off = DistanceToShown(onto, glove.end, kFarthestLook), short_ = DistanceTo(onto.area, reached);
+    // The glove may end on the thing, within the fingertip's reach, or short of it by as much as the working end hangs
+    // from the finger; or else it leads elsewhere, and the work was done only on the way to its end.
+    if (off > kFingertip && short_ > kFingertip) {
+        // A sloppy player may take another target than the one that the glove leads to.
+        if (sloppy) return;
+        return Fault(step, fmt::format("with the finger at the glove's end, {}, {} off {}, the working end of {} would "
+                                       "be at {}, {:.0f} px off it: the work was done only on the way there",
+                                       Point(glove.end), Far(off), Describe(onto.object), Describe(glove.pointsAt),
+                                       Point(reached), short_));
+    }
+    // A working end that hangs beyond the fingertip's reach may lead the finger to let go beside what it is brought
+    // onto. Where that thing is drawn large enough to hold the finger as well as the working end where it takes the
+    // work, the glove must end on it: one that ends beside it asks for the tool to be put down there.
+    const Rect under{onto.shown.min + hang, onto.shown.max + hang};
+    const bool holdsBoth = hang.Length() > kFingertip && !onto.pictures.empty() && onto.work.Overlaps(under);
+    if (holdsBoth && off > kOnTop) {
+        Fault(step,
+              fmt::format("the glove's motion ends at {}, {} off {}, which {} is brought onto and which could hold "
+                          "the finger as well",
+                          Point(glove.end), Far(off), Describe(onto.object), Describe(glove.pointsAt)));
+    }
 }
 
 void HintCheck::NotDoneAt(Vec2 end, const std::string& step) {

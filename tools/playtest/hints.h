@@ -28,6 +28,18 @@ struct SeenHint {
     bool sweeps = false;
 };
 
+/// A thing as the player sees it on the screen.
+struct SeenPicture {
+    Handle<GameObject> object;
+    /// Its pictures and theirs of its parts, and the box around them; for a thing that is not drawn, the box of its
+    /// colliders.
+    std::vector<Handle<SpriteRenderer>> pictures;
+    Rect area;
+    /// The box around what shows of them, where they are not clear, and the box of its colliders, where it takes the
+    /// work.
+    Rect shown, work;
+};
+
 /// Whether they are one object, or one is a part of the other.
 bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other);
 /// Whether they are two choices of one row, such as two designs: a glove on one of them stands for the row.
@@ -38,6 +50,9 @@ std::vector<SeenHint> ShownHints();
 std::optional<SeenHint> HintOn(Handle<GameObject> target);
 /// The shown hint of that gesture nearest the point, if any.
 std::optional<SeenHint> HintShowing(Gesture gesture, std::optional<Vec2> near = {});
+
+/// How a thing is seen on the screen; nothing if it is neither drawn nor touched anywhere there.
+std::optional<SeenPicture> PictureOf(Handle<GameObject> thing);
 
 /// The screen boxes in which an object may be hit.
 std::vector<Rect> TouchAreas(const GameObject& object);
@@ -61,6 +76,8 @@ public:
     std::string errand;
     std::filesystem::path pictures;
     unsigned seed = 0;
+    /// Whether the plays take targets in any order, and so not always the one that a glove leads to.
+    bool sloppy = false;
 
     /// Just before the finger goes down at `point`, for `act`; `target` is what the play aims at, if it knows.
     /// `unhinted` names why the rules show nothing here, if they deliberately do not.
@@ -69,6 +86,9 @@ public:
     static bool Shown(Act act, Vec2 point);
     /// The drag that began with the last press has done its work, with the finger and the tool's working end here.
     void Arrived(Vec2 finger, Vec2 tip, const std::string& step);
+    /// The drag that took the glove's way has done its work, on the way or at the glove's end, with the tool's working
+    /// end hanging so from the finger; `onto` is what the play brings the working end to, as it was drawn.
+    void WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture& onto, const std::string& step);
     /// The finger went the glove's way to its end, and the work was not done there.
     void NotDoneAt(Vec2 end, const std::string& step);
     /// What is on the screen leaves the player unable to tell what the hints ask for.

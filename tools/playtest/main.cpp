@@ -153,6 +153,7 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
 bool Run(const Options& options, const std::vector<Errand>& errands, bool leaveHalfWay) {
     Player player(options);
     player.hints.seed = options.seed;
+    player.hints.sloppy = options.sloppy;
     player.hints.pictures = options.shots;
     return std::ranges::all_of(errands, [&](const Errand& errand) {
         std::optional<Leaving> leaving;

@@ -459,7 +459,7 @@ bool Player::Steer(const Place& tip, const Place& goal, const Condition& done, f
 }
 
 void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, const Condition& done, float rub,
-                 float seconds) {
+                 float seconds, Handle<GameObject> onto) {
     constexpr float kOneTry = 3, kNear = 30;
     const std::string name = tool ? tool->Describe() : "a tool that is gone";
     const double end = Time::RealNow() + seconds;
@@ -480,9 +480,10 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             std::optional<Aside> grabbing;
             if (onTheMove) grabbing.emplace(*this);
             if (!TryPress(tool, kOneTry, !onTheMove, done)) continue;
-            // The glove may have led the finger to another tool than the play's; that one goes its glove's way.
+            // The glove may have led the finger to another tool than the play's; that one goes its glove's way, and
+            // is judged by where the play's own would go.
             taken = inHand_;
-            if (!onTheMove && FollowGlove(taken, done, rub == 0)) return;
+            if (!onTheMove && FollowGlove(taken, tip, onto, done, rub == 0)) return;
             if (taken != tool) Release();
             continue;
         }
@@ -498,7 +499,8 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
     }
 }
 
-bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere) {
+bool Player::FollowGlove(Handle<GameObject> tool, const Place& tip, Handle<GameObject> onto, const Condition& done,
+                         bool endsThere) {
     // How long the finger stays at the glove's end for the rules to begin their work.
     constexpr float kDwell = 2.5f;
     // The glove that was seen on the tool as the finger went down.
@@ -509,10 +511,31 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     }
     if (!glove) return false;
     gloveEnds_[tool.get()] = glove->end;
-    // The work may be done on the way, which proves the way as well as its end would.
-    MoveTo(glove->end, kHandSpeed, done);
-    if (done()) {
+    // What the working end is brought onto, as it is seen before the work, and how the working end hangs from the
+    // finger that has taken the tool: the rules may take the tool from the hand before the work is over.
+    const std::optional<SeenPicture> destination = PictureOf(onto);
+    Vec2 hang = OnScreen(tip()) - finger_, toolWas = ScreenPointOf(*tool), fingerWas = finger_;
+    bool following = true;
+    const Condition watch = [&] {
+        if (done()) return true;
+        // Once the rules move the tool by themselves, as to draw it into place, it shows no more how it hangs.
+        constexpr float kAlong = 4;
+        if (following && tool) {
+            const Vec2 toolAt = ScreenPointOf(*tool);
+            following = Distance(toolAt - toolWas, finger_ - fingerWas) < kAlong;
+            if (following) hang = OnScreen(tip()) - finger_;
+            toolWas = toolAt, fingerWas = finger_;
+        }
+        return false;
+    };
+    // The work must be done where the finger comes to rest at the glove's end, not only on the way there.
+    const auto worked = [&] {
+        if (Checking() && destination) hints.WorkedAlong(*glove, hang, *destination, step_);
         hints.Abandoned();
+    };
+    MoveTo(glove->end, kHandSpeed, watch);
+    if (done()) {
+        worked();
         return true;
     }
     // What is rubbed is rubbed on from there.
@@ -522,7 +545,7 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     constexpr float kLongestWork = 5;
     const Vec2 held = ScreenPointOf(*tool) - finger_;
     const bool working =
-        Within(kDwell, [&] { return done() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; });
+        Within(kDwell, [&] { return watch() || !tool || Distance(ScreenPointOf(*tool) - finger_, held) > 30; });
     // A tool that the rules take out of play there has been given to them, whatever they do with it next.
     const Condition accepted = [&] {
         return done() || !tool ||
@@ -535,6 +558,7 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Condition& done, bool en
     }
     // Given to the rules, it may have gone to another target than this play's, which it then takes on as before.
     if (accepted()) {
+        if (done()) worked();
         hints.Abandoned();
         return Within(kLongestWork, done);
     }

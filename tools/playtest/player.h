@@ -154,9 +154,10 @@ public:
     /// then circles it at `rub` world units, until `done`. False if the time runs out first.
     bool Steer(const Place& tip, const Place& goal, const Condition& done, float rub = 0, float seconds = 10);
     /// Takes `tool` unless it is in hand, and steers it until `done`, taking it again if it stops following. The finger
-    /// stays down. A sloppy player drops it on the way, and grabs it again while it flies back.
+    /// stays down. A sloppy player drops it on the way, and grabs it again while it flies back. `onto` is the thing
+    /// that the goal is on, if the play knows it.
     void Use(Handle<GameObject> tool, const Place& tip, const Place& goal, const Condition& done, float rub = 0,
-             float seconds = 40);
+             float seconds = 40, Handle<GameObject> onto = nullptr);
 
     /// Two fingers, level with `centre`, go from one distance apart to another.
     void Pinch(Vec2 centre, float fromGap, float toGap, float seconds = 0.6f);
@@ -199,7 +200,8 @@ private:
     Place LedGoal(Handle<GameObject> tool, const Place& tip, const Place& goal);
     /// Takes the tool in hand the way that the glove on it went; true if that did the work. Unless the work
     /// `endsThere`, it is only the way to where it begins.
-    bool FollowGlove(Handle<GameObject> tool, const Condition& done, bool endsThere);
+    bool FollowGlove(Handle<GameObject> tool, const Place& tip, Handle<GameObject> onto, const Condition& done,
+                     bool endsThere);
     /// Sees each picture on the screen once, as the game would draw it: one that cannot be read is a logged error,
     /// as it is in the game's window.
     void LookAtPictures();

@@ -39,23 +39,39 @@ Vec2 WorkingEndOf(const GameObject& tool) {
     return tool.Position().xy() + TipOffset(tool);
 }
 
+/// How far the working end hangs from the finger that carries the tool. A free tool jumps to put its pivot under the
+/// finger; one bound to the ear keeps the finger where it took hold.
+Vec2 HangOf(const GameObject& tool) {
+    const Vec2 held = tool.Get<EarBoundDrag>() ? GripOf(tool) : tool.Position().xy();
+    return WorkingEndOf(tool) - held;
+}
+
 /// Where on a target the tool's working end is best brought: on a large one such as the tray, its near side, so that
-/// the hand that carries the tool stays over it rather than below the screen's edge.
+/// the hand that carries the tool stays over it rather than below the screen's edge. Where the target holds the hand
+/// as well as the working end, as a box does, the hand lets go over it too, away from its edges.
 Vec2 LandingOn(const GameObject& target, Vec2 spot, const GameObject& tool) {
-    constexpr float kInwards = 0.4f;
+    constexpr float kInwards = 0.4f, kFromTheEdge = 0.4f;
     const Handle<BoxCollider> box = target.Get<BoxCollider>();
     if (!box) return spot;
     const Rect bounds = box->Bounds();
-    return Lerp(bounds.Clamp(WorkingEndOf(tool)), bounds.Centre(), kInwards);
+    const Vec2 nearSide = Lerp(bounds.Clamp(WorkingEndOf(tool)), bounds.Centre(), kInwards);
+    // The places of the working end that leave the hand over the target as well.
+    const Vec2 hang = HangOf(tool);
+    const Rect both{{std::max(bounds.min.x, bounds.min.x + hang.x), std::max(bounds.min.y, bounds.min.y + hang.y)},
+                    {std::min(bounds.max.x, bounds.max.x + hang.x), std::min(bounds.max.y, bounds.max.y + hang.y)}};
+    const Vec2 room = both.Size();
+    if (room.x < 0 || room.y < 0) return nearSide;
+    const Vec2 margin{std::min(kFromTheEdge, room.x / 2), std::min(kFromTheEdge, room.y / 2)};
+    const Rect inside{both.min + margin, both.max - margin};
+    return Rect{inside.min, {std::max(inside.min.x, inside.max.x), std::max(inside.min.y, inside.max.y)}}.Clamp(
+        nearSide);
 }
 
-/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`. A free tool
-/// jumps to put its pivot under the finger; one bound to the ear keeps the finger where it took hold.
+/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`.
 void ShowCarrying(kit::GloveHint& glove, const GameObject& tool, Vec2 spot) {
     const Vec2 grip = GripOf(tool);
-    const Vec2 held = tool.Get<EarBoundDrag>() ? grip : tool.Position().xy();
     glove.gesture = Gesture::Drag;
-    glove.path = {spot - (WorkingEndOf(tool) - held) - grip};
+    glove.path = {spot - HangOf(tool) - grip};
     glove.gameObject().SetPosition(grip).SetActive(true);
 }
 

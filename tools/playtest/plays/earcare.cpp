@@ -117,7 +117,8 @@ void WorkWith(Player& player, Handle<ToolController> tool, const Condition& fini
         const bool wasLive = target->IsLive();
         player.Use(
             tool->gameObject(), PlaceOf(tip), ColliderOf(target->gameObject()),
-            [&] { return !target || (wasLive && !target->IsLive()) || !tool->isDragEnable || finished(); }, rub);
+            [&] { return !target || (wasLive && !target->IsLive()) || !tool->isDragEnable || finished(); }, rub, 40,
+            target->gameObject());
         // Such a tool works on the target by itself, and is given back.
         if (takesOver) player.Release();
         if (!sweeps && !player.options.shots.empty()) {

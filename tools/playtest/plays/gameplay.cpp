@@ -47,14 +47,17 @@ void Pick(Player& player, Handle<GameObject> category, Handle<GameObject> panel,
     player.Tap(panel->Find(std::to_string(item)));
 }
 
-/// Drags a prop until it has reached its target and taken its place.
-void DragProp(Player& player, Handle<GameObject> prop, const Place& goal, std::string_view what) {
+/// Drags a prop until it has reached its target, which is asked for anew on every frame, and taken its place.
+void DragProp(Player& player, Handle<GameObject> prop, const std::function<Handle<GameObject>()>& target,
+              std::string_view what) {
+    const Place goal = [&target] { return PlaceOf(target())(); };
     for (int attempt = 0; Shown(prop) || attempt == 0; ++attempt) {
         if (attempt == 8) throw Stall(fmt::format("{} never took its place", what));
         player.WaitUntil(std::string(what) + " to come", [&] { return Shown(prop) && Player::CanPress(prop); });
         if (attempt == 0) player.Shot(what);
         // It glides the last bit of the way by itself.
-        player.Use(prop, PlaceOf(prop), goal, [&] { return !Shown(prop) || Tween::IsTweening(prop); });
+        player.Use(
+            prop, PlaceOf(prop), goal, [&] { return !Shown(prop) || Tween::IsTweening(prop); }, 0, 40, target());
         player.Release();
         player.Within(2, [&] { return !Shown(prop); });
     }
@@ -92,7 +95,8 @@ void Park(Player& player, Handle<GameObject> machine, Vec2 nozzle, const std::ve
     }
     if (!hole) throw Stall("no hole is offered");
     player.Shot("machine ready");
-    player.Use(machine, PlaceOf(machine, nozzle), PlaceOf(hole), [] { return Drag::machineCheck; });
+    player.Use(
+        machine, PlaceOf(machine, nozzle), PlaceOf(hole), [] { return Drag::machineCheck; }, 0, 40, hole);
     player.Release();
 }
 
@@ -254,8 +258,9 @@ void Cover(Player& player, Handle<GameObject> group, const Condition& over) {
             if (point->Get<Collider>()->IsEnabled()) next = point;
         }
         if (!next) throw Stall("every checkpoint is touched and the step goes on");
-        player.Use(tool, PlaceOf(tool->Child(1)), PlaceOf(next),
-                   [&] { return over() || !next->Get<Collider>()->IsEnabled(); });
+        player.Use(
+            tool, PlaceOf(tool->Child(1)), PlaceOf(next), [&] { return over() || !next->Get<Collider>()->IsEnabled(); },
+            0, 40, next);
     }
     player.Release();
 }
@@ -327,21 +332,23 @@ void PlaceJewel(Player& player, Jewel jewel, int item) {
             Pick(player, Ui().EarCategoryButtons.at(1), Ui().EarRingSelectionPanel, item);
             return DragProp(
                 player, Game().earCategory.EarPinDragButton,
-                [] { return PlaceOf(OpenOne(Game().earCategory.EarRingsColliders, 0))(); }, "the earring");
+                [] { return OpenOne(Game().earCategory.EarRingsColliders, 0); }, "the earring");
         case Jewel::NosePin:
             Pick(player, Ui().faceCategoryButtons.at(1), Ui().NoseSelectionPanel, item);
             return DragProp(
-                player, Game().faceCategory.NosePinDragButton,
-                [] { return PlaceOf(OpenOne(Ui().NosePinCollides, 0))(); }, "the nose pin");
+                player, Game().faceCategory.NosePinDragButton, [] { return OpenOne(Ui().NosePinCollides, 0); },
+                "the nose pin");
         case Jewel::Bindi: {
             const Handle<GameObject> face = Game().faceCategory.FaceImage;
             Pick(player, Ui().faceCategoryButtons.at(0), Ui().bindiSelectionPanel, item);
-            return DragProp(player, face->Child(2), PlaceOf(face->Child(1)), "the bindi");
+            return DragProp(
+                player, face->Child(2), [face] { return Handle<GameObject>(face->Child(1)); }, "the bindi");
         }
         case Jewel::Anklet: {
             const Handle<GameObject> leg = Game().legCategorys.LegImage;
             Pick(player, Ui().LegCategoryButtons.at(1), Ui().PayalSelectionPanel, item);
-            return DragProp(player, leg->Child(3), PlaceOf(leg->Child(1)), "the anklet");
+            return DragProp(
+                player, leg->Child(3), [leg] { return Handle<GameObject>(leg->Child(1)); }, "the anklet");
         }
     }
 }
@@ -394,7 +401,8 @@ void CleanLeg(Player& player, int steps) {
         player.WaitUntil("the pen", [&] { return Shown(pen) && !Tween::IsTweening(pen) && !Drag::machineCheck; });
         player.Wait(0.4f);
         player.Shot("pen ready");
-        player.Use(pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; });
+        player.Use(
+            pen, PlaceOf(pen, Vec2(0, 127) / 128), PlaceOf(pimple), [] { return Drag::machineCheck; }, 0, 40, pimple);
         player.Release();
         player.Wait(0.3f);
         player.Shot("pimple treated");
@@ -409,8 +417,9 @@ void CleanLeg(Player& player, int steps) {
     player.Shot("shampoo ready");
     for (const Obj& drop : leg.dropLenght) {
         if (!Shown(bottle)) break;
-        player.Use(bottle, PlaceOf(bottle), PlaceOf(drop),
-                   [&] { return !Shown(bottle) || !drop->Get<Collider>()->IsEnabled(); });
+        player.Use(
+            bottle, PlaceOf(bottle), PlaceOf(drop),
+            [&] { return !Shown(bottle) || !drop->Get<Collider>()->IsEnabled(); }, 0, 40, drop);
         if (drop == leg.dropLenght.front()) player.Shot("shampooing");
     }
     player.Release();

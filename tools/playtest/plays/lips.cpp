@@ -59,7 +59,8 @@ void TouchUntil(Player& player, std::string_view step, Handle<GameObject> tool, 
         // A tool that was let go above a target may have reached it meanwhile.
         if (!IsArmed(target)) continue;
         player.Step(fmt::format("{} {}", step, turn));
-        player.Use(tool, ColliderOf(tip), ColliderOf(target), [target] { return !IsArmed(target); });
+        player.Use(
+            tool, ColliderOf(tip), ColliderOf(target), [target] { return !IsArmed(target); }, 0, 40, target);
         player.Release();
         player.Shot(fmt::format("{} {} reached", step, turn));
     }
@@ -76,7 +77,7 @@ void WipeUntil(Player& player, std::string_view step, Handle<GameObject> tissue,
         if (IsGone(spot)) continue;
         player.Step(fmt::format("{} {}", step, turn));
         player.Use(
-            tissue, ColliderOf(tissue), ColliderOf(spot), [spot] { return IsGone(spot); }, kRub);
+            tissue, ColliderOf(tissue), ColliderOf(spot), [spot] { return IsGone(spot); }, kRub, 40, spot);
         player.Shot(fmt::format("{} {} wiped", step, turn));
     }
     player.Release();

@@ -35,7 +35,7 @@ void CleanTask(Player& player, const CleaningItemsDrag& rules, int task) {
 
     for (const Handle<GameObject>& thing : player.InAnyOrder(things)) {
         player.Use(
-            tool, tip, PlaceOf(thing), [&] { return IsCleaned(*thing) || over(); }, drops ? 0 : kRub);
+            tool, tip, PlaceOf(thing), [&] { return IsCleaned(*thing) || over(); }, drops ? 0 : kRub, 40, thing);
         player.Shot("cleaned one");
     }
     if (drops) {
@@ -43,7 +43,7 @@ void CleanTask(Player& player, const CleaningItemsDrag& rules, int task) {
         player.WaitUntil("the last drop to work", over, 5);
     } else {
         // The task ends at the next rub after the last thing came clean.
-        player.Use(tool, tip, PlaceOf(things.back()), over, kRub);
+        player.Use(tool, tip, PlaceOf(things.back()), over, kRub, 40, things.back());
         player.Release();
     }
 }

@@ -63,7 +63,8 @@ void TouchEach(Player& player, Handle<GameObject> tool, const Place& tip, const 
             // The rules went on while the player fidgeted: the target may be gone, or the tool in use.
             player.WaitUntil(fmt::format("the {} to be handed over", what), handedBack);
             if (!Waiting(target) || finished()) continue;
-            player.Use(tool, tip, Centre(target), [&] { return !Waiting(target) || !Touchable(tool); });
+            player.Use(
+                tool, tip, Centre(target), [&] { return !Waiting(target) || !Touchable(tool); }, 0, 40, target);
             player.Release();
             if (std::exchange(firstContact, false)) {
                 player.Wait(0.7f);
@@ -89,7 +90,7 @@ void Wipe(Player& player, Handle<GameObject> tool, const Place& tip, const Objec
         if (!Waiting(target)) continue;
         const auto done = [&] { return !Waiting(target) || (!pictured && Time::RealNow() - start > 1.5); };
         while (Waiting(target)) {
-            player.Use(tool, tip, Centre(target), done, rub, 60);
+            player.Use(tool, tip, Centre(target), done, rub, 60, target);
             if (!again) again.emplace(player, "a wiping tool taken up again");
             if (!std::exchange(pictured, true)) player.Shot(fmt::format("{} at work", what));
         }
@@ -125,7 +126,9 @@ void Injection(Player& player) {
     player.Step("open lips");
     const Handle<GameObject> syringe = data.tool;
     WaitToTake(player, syringe, "syringe");
-    player.Use(syringe, Centre(syringe), Centre(data.lips.back()), [&] { return !Touchable(syringe); });
+    player.Use(
+        syringe, Centre(syringe), Centre(data.lips.back()), [&] { return !Touchable(syringe); }, 0, 40,
+        data.lips.back());
     player.Release();
     player.Wait(1);
     player.Step("injection");
@@ -261,7 +264,9 @@ void PainCheck(Player& player) {
         while (!ended()) {
             player.WaitUntil("the pain checker to be handed over", [&] { return Touchable(probe) || ended(); });
             if (ended()) break;
-            player.Use(probe, TipOf(probe), Centre(data.painCheckerTrigger), [&] { return !Touchable(probe); });
+            player.Use(
+                probe, TipOf(probe), Centre(data.painCheckerTrigger), [&] { return !Touchable(probe); }, 0, 40,
+                data.painCheckerTrigger);
             player.Release();
             player.Within(1, ended);
             player.Step("checker machine");
@@ -318,7 +323,7 @@ void Draw(Player& player, Handle<GameObject> tool, Handle<GameObject> points, st
         const Handle<GameObject>& point = order[i];
         if (Waiting(point))
             player.Use(
-                tool, tip, Centre(point), [&] { return !Waiting(point) || !Touchable(tool); }, 0.05f);
+                tool, tip, Centre(point), [&] { return !Waiting(point) || !Touchable(tool); }, 0.05f, 40, point);
         if (i == order.size() / 2) player.Shot(fmt::format("{} at work", what));
     }
     player.Release();
@@ -341,8 +346,9 @@ void Finishing(Player& player) {
     while (!AllGone(rows)) {
         player.WaitUntil("the braces to be handed over", [&] { return Touchable(braces.bracesTool); });
         const Handle<GameObject> row = *std::ranges::find_if(rows, Waiting);
-        player.Use(braces.bracesTool, Centre(braces.bracesTool), Centre(row),
-                   [&] { return !Waiting(row) || !Touchable(braces.bracesTool); });
+        player.Use(
+            braces.bracesTool, Centre(braces.bracesTool), Centre(row),
+            [&] { return !Waiting(row) || !Touchable(braces.bracesTool); }, 0, 40, row);
         player.Release();
     }
     const WireBracesData& wires = Data().wireBracesData;

@@ -95,7 +95,7 @@ public:
             Stray(tool, target);
         }
         if (done()) return player_.Release();
-        player_.Use(HandleOf(tool), TipOf(tool), ColliderOf(target), done, rub, 60);
+        player_.Use(HandleOf(tool), TipOf(tool), ColliderOf(target), done, rub, 60, target);
         player_.Release();
         if (rub == 0 && !Left()) {
             // Halfway through what the salon does with it.
