@@ -220,6 +220,7 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
         pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
         for (const SeenHint& hint : hints) {
             if (hint.mark) pending.marks.push_back(hint.tip);
+            pending.shownAtPress.push_back(hint.object);
         }
         drag_ = pending;
     } else {
@@ -281,6 +282,7 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
             Fault(drag_->step,
                   fmt::format("{} did not follow the finger that the glove asked to drag it", Describe(drag_->tool)));
     }
+    if (drag_ && drag_->act == Act::Drag && drag_->moved && down && !drag_->toldToTap) CarriedToATap(*drag_);
     if (!tap_) return;
     const std::vector<SeenHint> hints = ShownHints();
     const auto same = std::ranges::find_if(hints, [&](const SeenHint& hint) {
@@ -300,6 +302,23 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     NameOf(tap.act), Describe(tap.hint.pointsAt), kTakeSeconds));
     }
     (void)step;
+}
+
+void HintCheck::CarriedToATap(Pending& drag) {
+    if (!drag.tool) return;
+    // A finger that carries a tool cannot tap where it is taking it without letting go of it, and a tool let go of
+    // goes back; unless the rules have set it down, and the glove on it asks for a tap on it there.
+    for (const SeenHint& hint : ShownHints()) {
+        if (hint.mark || (hint.gesture != Gesture::Tap && hint.gesture != Gesture::DoubleTap) ||
+            std::ranges::find(drag.shownAtPress, hint.object) != drag.shownAtPress.end() ||
+            SameThing(hint.object, drag.tool) || Distance(hint.tip, drag.endAtPress) > kMarkReach)
+            continue;
+        drag.toldToTap = true;
+        return Fault(drag.step, fmt::format("while {} is carried, {} shows a {} on {} at {}; a tap there would "
+                                            "let go of it",
+                                            Describe(drag.tool), Describe(hint.object), NameOf(hint.gesture),
+                                            Describe(hint.pointsAt), Point(hint.tip)));
+    }
 }
 
 void HintCheck::NotDoneAt(Vec2 end, const std::string& step) {
