@@ -286,11 +286,17 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     if (!tap_) return;
     const std::vector<SeenHint> hints = ShownHints();
     const auto same = std::ranges::find_if(hints, [&](const SeenHint& hint) {
-        return hint.object == tap_->hint.object && hint.pointsAt == tap_->hint.pointsAt &&
-               Distance(hint.tip, tap_->hint.tip) < 30 && hint.gesture == tap_->hint.gesture;
+        return hint.object == tap_->hint.object && Distance(hint.tip, tap_->hint.tip) < 30 &&
+               hint.gesture == tap_->hint.gesture;
     });
-    if (same == hints.end()) {
-        tap_.reset();
+    if (same == hints.end() || same->pointsAt != tap_->hint.pointsAt) {
+        const Pending tap = *std::exchange(tap_, std::nullopt);
+        // The glove showed the tap before what it points at would take one.
+        if (same != hints.end() && !tap.hint.pointsAt) {
+            Fault(tap.step, fmt::format("the {} at {} went to nothing, though the glove showed it there; {} took "
+                                        "presses only later",
+                                        NameOf(tap.act), Point(tap.press), Describe(same->pointsAt)));
+        }
         return;
     }
     if (down) {

@@ -82,17 +82,24 @@ void WipeUntil(Player& player, std::string_view step, Handle<GameObject> tissue,
     player.Release();
 }
 
-/// Taps the lips twice, with a pause between for a sloppy player.
+/// Taps the lips twice where the glove shows it, with a pause between for a sloppy player. A child taps as soon as
+/// the glove is seen, whether or not the lips are ready for it.
 void DoubleTap(Player& player, Handle<GameObject> lips) {
-    player.WaitUntil("the lips to take taps", [&] { return IsArmed(lips); });
-    player.Wait(1);
+    constexpr float kReactionSeconds = 0.4f;
+    const auto glove = [] { return HintShowing(Gesture::DoubleTap); };
+    player.WaitUntil("the double-tap glove", [&] { return glove().has_value(); });
+    player.Wait(kReactionSeconds);
     player.Step("double tap");
     player.Fidget();
-    // A fidget may have been the first tap.
-    for (int taps = 0; IsArmed(lips); ++taps) {
-        if (taps == 4) throw Stall("the lips took no double tap");
-        if (taps > 0 && player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
-        player.Tap(lips);
+    const auto waiting = [&] { return IsArmed(lips) || glove(); };
+    // A fidget may have been the first tap. After two, the child waits a moment to see them taken.
+    for (int taps = 0; waiting(); ++taps) {
+        if (taps == 6) throw Stall("the lips took no double tap");
+        if (taps % 2 == 0 && taps > 0) player.Within(2, [&] { return !waiting(); });
+        if (taps % 2 == 1 && player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
+        if (!waiting()) break;
+        const std::optional<SeenHint> shown = glove();
+        shown ? player.TapAt(shown->tip) : player.Tap(lips);
     }
 }
 
