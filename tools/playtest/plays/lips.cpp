@@ -15,7 +15,7 @@ using Targets = std::vector<Handle<GameObject>>;
 /// How far the tissue circles about a spot, in world units.
 constexpr float kRub = 0.06f;
 /// A tool's hint shows half a second after the tool is put into play.
-constexpr float kLookSeconds = 0.6f;
+constexpr float kLookSeconds = 0.6f, kGlanceSeconds = 0.1f;
 
 bool IsGone(Handle<GameObject> object) { return !object || object->IsDoomed(); }
 
@@ -54,8 +54,8 @@ void TouchUntil(Player& player, std::string_view step, Handle<GameObject> tool, 
         const Handle<GameObject> target = NextTarget(player, tool, targets, over);
         if (!target) return;
         player.Fidget();
-        // Time to see where the hint points.
-        player.Wait(kLookSeconds);
+        // A child reaches for a tool as soon as its ring shows, while it may still slide in.
+        player.Wait(kGlanceSeconds);
         // A tool that was let go above a target may have reached it meanwhile.
         if (!IsArmed(target)) continue;
         player.Step(fmt::format("{} {}", step, turn));
