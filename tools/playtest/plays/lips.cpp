@@ -14,7 +14,8 @@ using Targets = std::vector<Handle<GameObject>>;
 
 /// How far the tissue circles about a spot, in world units.
 constexpr float kRub = 0.06f;
-/// A tool's hint shows half a second after the tool is put into play.
+/// A tool's glove shows half a second after the tool is put into play, its ring at once: a child looks a while before
+/// wiping, and only glances before taking a tool to a target.
 constexpr float kLookSeconds = 0.6f, kGlanceSeconds = 0.1f;
 
 bool IsGone(Handle<GameObject> object) { return !object || object->IsDoomed(); }
