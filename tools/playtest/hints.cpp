@@ -399,6 +399,7 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
         pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
         for (const SeenHint& hint : hints) {
             if (hint.mark) pending.marks.push_back(hint.tip);
+            pending.shownAtPress.push_back(hint.object);
         }
         drag_ = pending;
     } else {
@@ -460,14 +461,21 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
             Fault(drag_->step,
                   fmt::format("{} did not follow the finger that the glove asked to drag it", Describe(drag_->tool)));
     }
+    if (drag_ && drag_->act == Act::Drag && drag_->moved && down && !drag_->toldToTap) CarriedToATap(*drag_);
     if (!tap_) return;
     const std::vector<SeenHint> hints = ShownHints();
     const auto same = std::ranges::find_if(hints, [&](const SeenHint& hint) {
-        return hint.object == tap_->hint.object && hint.pointsAt == tap_->hint.pointsAt &&
-               Distance(hint.tip, tap_->hint.tip) < 30 && hint.gesture == tap_->hint.gesture;
+        return hint.object == tap_->hint.object && Distance(hint.tip, tap_->hint.tip) < 30 &&
+               hint.gesture == tap_->hint.gesture;
     });
-    if (same == hints.end()) {
-        tap_.reset();
+    if (same == hints.end() || same->pointsAt != tap_->hint.pointsAt) {
+        const Pending tap = *std::exchange(tap_, std::nullopt);
+        // The glove showed the tap before what it points at would take one.
+        if (same != hints.end() && !tap.hint.pointsAt) {
+            Fault(tap.step, fmt::format("the {} at {} went to nothing, though the glove showed it there; {} took "
+                                        "presses only later",
+                                        NameOf(tap.act), Point(tap.press), Describe(same->pointsAt)));
+        }
         return;
     }
     if (down) {
@@ -505,6 +513,23 @@ void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture&
               fmt::format("the glove's motion ends at {}, {} off {}, which {} is brought onto and which could hold "
                           "the finger as well",
                           Point(glove.end), Far(off), Describe(onto.object), Describe(glove.pointsAt)));
+    }
+}
+
+void HintCheck::CarriedToATap(Pending& drag) {
+    if (!drag.tool) return;
+    // A finger that carries a tool cannot tap where it is taking it without letting go of it, and a tool let go of
+    // goes back; unless the rules have set it down, and the glove on it asks for a tap on it there.
+    for (const SeenHint& hint : ShownHints()) {
+        if (hint.mark || (hint.gesture != Gesture::Tap && hint.gesture != Gesture::DoubleTap) ||
+            std::ranges::find(drag.shownAtPress, hint.object) != drag.shownAtPress.end() ||
+            SameThing(hint.object, drag.tool) || Distance(hint.tip, drag.endAtPress) > kMarkReach)
+            continue;
+        drag.toldToTap = true;
+        return Fault(drag.step, fmt::format("while {} is carried, {} shows a {} on {} at {}; a tap there would "
+                                            "let go of it",
+                                            Describe(drag.tool), Describe(hint.object), NameOf(hint.gesture),
+                                            Describe(hint.pointsAt), Point(hint.tip)));
     }
 }
 

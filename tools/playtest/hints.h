@@ -122,9 +122,14 @@ private:
         /// The marks that showed at the press, and how near the finger has come to any that showed since.
         std::vector<Vec2> marks;
         float nearestMark = std::numeric_limits<float>::infinity();
+        /// The hints that showed at the press; and whether a tap was since shown to the hand that carries the tool.
+        std::vector<Handle<GameObject>> shownAtPress;
+        bool toldToTap = false;
     };
 
     void Fault(const std::string& step, const std::string& what);
+    /// Whether a glove has come up since the press that asks the hand carrying the tool to tap.
+    void CarriedToATap(Pending& drag);
     static bool Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed);
 
     Counts counts_, taken_;

@@ -12,6 +12,8 @@ using Change = Pointer::Change;
 
 constexpr Rect kReachable = Screen::kRect.Grown(-2);
 constexpr float kTapSeconds = 0.08f, kReactionSeconds = 0.15f;
+/// How long a child who checks the hints takes to reach for what a hint shows on, moving or not.
+constexpr float kReachSeconds = 0.4f;
 /// How long a player who checks the hints waits for the glove to show what is about to be done.
 constexpr float kHintPatience = 2.5f, kUnhintedPatience = 0.5f;
 /// Pixels a second at which a thing still counts as standing.
@@ -244,15 +246,18 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
         }
     }
     std::optional<Vec2> aim;
-    float resting = 0, watched = 0;
+    float resting = 0, watched = 0, hinted = 0;
     const bool ready = Within(seconds, [&] {
         const std::optional<Vec2> before = std::exchange(aim, Aim(target));
         const bool pressable = aim && !IsGliding(*target);
         const bool still = pressable && before && Distance(*before, *aim) * options.fps <= kRestingSpeed;
         resting = still ? resting + 1.0f / options.fps : 0;
         watched = pressable ? watched + 1.0f / options.fps : 0;
+        // A child reaches for what a hint shows on as soon as it is seen, though it may still be coming in.
+        hinted = pressable && Checking() && HintOn(target) ? hinted + 1.0f / options.fps : 0;
         if (giveUp && giveUp()) return true;
-        return pressable && (!waitForRest || resting >= kReactionSeconds || watched >= kLongestWatch);
+        return pressable &&
+               (!waitForRest || resting >= kReactionSeconds || watched >= kLongestWatch || hinted >= kReachSeconds);
     });
     if (!ready || (giveUp && giveUp())) return false;
     // A child looks for the glove before doing what it shows.

@@ -93,11 +93,15 @@ public:
         const Thing target = Target();
         const Thing tool = leads ? coach->ToolInPlay() : nullptr;
         const bool carries = target && tool && !IsHeld(*tool);
-        marker->SetActive(carries);
-        if (!target || IsHeld(*target) || (takes && !takes())) return Hide(glove->gameObject());
+        // With the tool in hand, a tap on the target would let go of it: the ring alone shows where it goes.
+        const bool inHand = target && tool && IsHeld(*tool) && gesture == Gesture::Tap;
+        marker->SetActive(carries || inHand);
+        if (!target || IsHeld(*target) || inHand || (takes && !takes())) Hide(glove->gameObject());
+        if (!target || IsHeld(*target) || (takes && !takes())) return;
 
         const Vec2 spot = MiddleOf(*target);
         marker->SetPosition(spot);
+        if (inHand) return;
         if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool));
         // A tool is not tapped but taken somewhere: to whatever waits for it.
         if (IsTool(*target) && gesture == Gesture::Tap) {

@@ -14,8 +14,9 @@ using Targets = std::vector<Handle<GameObject>>;
 
 /// How far the tissue circles about a spot, in world units.
 constexpr float kRub = 0.06f;
-/// A tool's hint shows half a second after the tool is put into play.
-constexpr float kLookSeconds = 0.6f;
+/// A tool's glove shows half a second after the tool is put into play, its ring at once: a child looks a while before
+/// wiping, and only glances before taking a tool to a target.
+constexpr float kLookSeconds = 0.6f, kGlanceSeconds = 0.1f;
 
 bool IsGone(Handle<GameObject> object) { return !object || object->IsDoomed(); }
 
@@ -54,8 +55,8 @@ void TouchUntil(Player& player, std::string_view step, Handle<GameObject> tool, 
         const Handle<GameObject> target = NextTarget(player, tool, targets, over);
         if (!target) return;
         player.Fidget();
-        // Time to see where the hint points.
-        player.Wait(kLookSeconds);
+        // A child reaches for a tool as soon as its ring shows, while it may still slide in.
+        player.Wait(kGlanceSeconds);
         // A tool that was let go above a target may have reached it meanwhile.
         if (!IsArmed(target)) continue;
         player.Step(fmt::format("{} {}", step, turn));
@@ -83,19 +84,24 @@ void WipeUntil(Player& player, std::string_view step, Handle<GameObject> tissue,
     player.Release();
 }
 
-/// Taps the lips twice, with a pause between for a sloppy player.
+/// Taps the lips twice where the glove shows it, with a pause between for a sloppy player. A child taps as soon as
+/// the glove is seen, whether or not the lips are ready for it.
 void DoubleTap(Player& player, Handle<GameObject> lips) {
-    // The step is over once the lips have taken taps and no longer do.
-    const Condition over = [&lips, armed = false]() mutable { return (armed |= IsArmed(lips)) && !IsArmed(lips); };
-    // A child taps as soon as the glove shows, whether or not the lips are ready for it.
-    player.AwaitGlove("the double tap", Gesture::DoubleTap, over);
+    constexpr float kReactionSeconds = 0.4f;
+    const auto glove = [] { return HintShowing(Gesture::DoubleTap); };
+    player.WaitUntil("the double-tap glove", [&] { return glove().has_value(); });
+    player.Wait(kReactionSeconds);
     player.Step("double tap");
     player.Fidget();
-    // A fidget may have been the first tap.
-    for (int taps = 0; !over(); ++taps) {
-        if (taps == 4) throw Stall("the lips took no double tap");
-        if (taps > 0 && player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
-        player.Tap(lips);
+    const auto waiting = [&] { return IsArmed(lips) || glove(); };
+    // A fidget may have been the first tap. After two, the child waits a moment to see them taken.
+    for (int taps = 0; waiting(); ++taps) {
+        if (taps == 6) throw Stall("the lips took no double tap");
+        if (taps % 2 == 0 && taps > 0) player.Within(2, [&] { return !waiting(); });
+        if (taps % 2 == 1 && player.Sometimes(0.3f)) player.Wait(player.Between(0.3f, 2));
+        if (!waiting()) break;
+        const std::optional<SeenHint> shown = glove();
+        shown ? player.TapAt(shown->tip) : player.Tap(lips);
     }
 }
 
