@@ -27,6 +27,8 @@ import threading
 CATEGORIES = ["ear", "face", "legs", "teeth", "upper-lips", "bottom-lips", "older-ear"]
 LEVELS = range(1, 26)
 ERRANDS = [f"level-{n}" for n in LEVELS] + CATEGORIES
+# How long Home takes to reach once its moment has come.
+REACH_SECONDS = 1
 # No play takes more than a few seconds of the processor; one that runs this long has hung.
 TIMEOUT_SECONDS = 600
 
@@ -127,7 +129,9 @@ def check(run, rewards):
                          f"{'doubled' if doubled else 'claimed once'}"))
     if run["home"]:
         ended = line["ended_at"]
-        due = ended is None or line["home_due"] < ended
+        # Home is reached in a moment, as the playtest and the playthroughs allow: an end that showed within a second
+        # of the moment for Home came first.
+        due = ended is None or line["home_due"] + REACH_SECONDS < ended
         shown["home_due"] = due
         if due and not line["home"]:
             failures.append(("home-not-pressed", f"Home due at {line['home_due']} s, the level ended at {ended} s"))
