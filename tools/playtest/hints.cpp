@@ -496,7 +496,8 @@ void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture&
     // The glove may end on the thing, within the fingertip's reach, or short of it by as much as the working end hangs
     // from the finger; or else it leads elsewhere, and the work was done only on the way to its end.
     if (off > kFingertip && short_ > kFingertip) {
-        // A sloppy player may take another target than the one that the glove leads to.
+        // A sloppy play names its targets in its own order while the glove leads in the rules' order: the tool may
+        // then graze the play's target on its way to the glove's, which is no fault of the glove.
         if (sloppy) return;
         return Fault(step, fmt::format("with the finger at the glove's end, {}, {} off {}, the working end of {} would "
                                        "be at {}, {:.0f} px off it: the work was done only on the way there",

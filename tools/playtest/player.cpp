@@ -12,8 +12,8 @@ using Change = Pointer::Change;
 
 constexpr Rect kReachable = Screen::kRect.Grown(-2);
 constexpr float kTapSeconds = 0.08f, kReactionSeconds = 0.15f;
-/// How long a child who checks the hints takes to reach for what a hint shows on, moving or not.
-constexpr float kReachSeconds = 0.4f;
+/// How long it takes a child to see that a glove has come and what it shows, and to reach for it, moving or not.
+constexpr float kSeeingSeconds = 0.4f;
 /// How long a player who checks the hints waits for the glove to show what is about to be done.
 constexpr float kHintPatience = 2.5f, kUnhintedPatience = 0.5f;
 /// Pixels a second at which a thing still counts as standing.
@@ -125,8 +125,6 @@ void Player::WaitForScene(std::string_view name, float seconds) {
 }
 
 bool Player::AwaitGlove(std::string_view what, std::optional<Gesture> gesture, const Condition& over, float seconds) {
-    // About how long it takes to see that a glove has come, and what it does.
-    constexpr float kSeeing = 0.4f;
     std::optional<SeenHint> seen;
     float shown = 0;
     WaitUntil(
@@ -139,10 +137,10 @@ bool Player::AwaitGlove(std::string_view what, std::optional<Gesture> gesture, c
             }
             shown = now && seen && now->object == seen->object ? shown + 1.0f / options.fps : 0;
             seen = now;
-            return shown >= kSeeing;
+            return shown >= kSeeingSeconds;
         },
         seconds);
-    return shown >= kSeeing;
+    return shown >= kSeeingSeconds;
 }
 
 void Player::Step(std::string name) {
@@ -254,10 +252,10 @@ bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest
         resting = still ? resting + 1.0f / options.fps : 0;
         watched = pressable ? watched + 1.0f / options.fps : 0;
         // A child reaches for what a hint shows on as soon as it is seen, though it may still be coming in.
-        hinted = pressable && Checking() && HintOn(target) ? hinted + 1.0f / options.fps : 0;
+        hinted = pressable && Led() && HintOn(target) ? hinted + 1.0f / options.fps : 0;
         if (giveUp && giveUp()) return true;
         return pressable &&
-               (!waitForRest || resting >= kReactionSeconds || watched >= kLongestWatch || hinted >= kReachSeconds);
+               (!waitForRest || resting >= kReactionSeconds || watched >= kLongestWatch || hinted >= kSeeingSeconds);
     });
     if (!ready || (giveUp && giveUp())) return false;
     // A child looks for the glove before doing what it shows.

@@ -231,6 +231,11 @@ private:
     std::map<const Texture*, std::weak_ptr<const Texture>> seen_;
 };
 
+/// Whether `condition` has held at any call so far: a target that has waited for the player, though it waits no more.
+inline Condition Ever(Condition condition) {
+    return [condition = std::move(condition), held = false]() mutable { return held |= condition(); };
+}
+
 /// Where an object stands in the world, or a point of its own space does; where it last stood, once it is gone.
 Place PlaceOf(Handle<GameObject> object, Vec2 local = {});
 /// The middle of an object's first collider, or else where it stands.

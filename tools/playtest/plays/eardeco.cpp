@@ -65,10 +65,7 @@ void Spray(Player& player) {
     const float reach = TattooItemController::Instance->WorkedArea().tattoo->LocalBounds().max.x * 0.7f;
 
     // The can goes first where its glove takes it.
-    const Handle<GameObject> can = player.WaitFor("Spray Can");
-    const std::optional<SeenHint> glove = HintShowing(Gesture::Drag, OnScreen(ColliderOf(can)()));
-    TakeSprayCan(player);
-    if (glove) {
+    if (const std::optional<SeenHint> glove = TakeSprayCan(player)) {
         player.MoveTo(glove->end);
         player.Arrived();
     }
@@ -129,17 +126,19 @@ void PickTattooOption(Player& player, const std::string& tab, int option) {
     player.Tap(fmt::format("{} {}", tab, option));
 }
 
-void TakeSprayCan(Player& player) {
+std::optional<SeenHint> TakeSprayCan(Player& player) {
     const Handle<GameObject> can = player.WaitFor("Spray Can");
     const Player::Acting dragging(player, Act::Drag);
     // Where the glove takes the can, the finger does.
-    if (const std::optional<SeenHint> glove = HintShowing(Gesture::Drag, OnScreen(ColliderOf(can)()))) {
+    const std::optional<SeenHint> glove = HintShowing(Gesture::Drag, OnScreen(ColliderOf(can)()));
+    if (glove) {
         player.PressAt(glove->tip);
-        return;
+        return glove;
     }
     const auto grip = [&] { return OnScreen(ColliderOf(can)()); };
     player.WaitUntil("the can to be in reach", [&] { return Screen::kRect.Contains(grip()) && !WidgetAt(grip()); });
     player.PressAt(grip());
+    return glove;
 }
 
 void PlayEarrings(Player& player) {

@@ -13,7 +13,7 @@ void PlayTattoo(Player& player);
 
 /// Opens a tab of a tattoo panel ("ear", "neck", "colours", "glitters" or "patterns"), and takes one of its options.
 void PickTattooOption(Player& player, const std::string& tab, int option);
-/// Waits for the spray can, and takes it in hand.
-void TakeSprayCan(Player& player);
+/// Waits for the spray can, and takes it in hand where its glove does, if one shows; returns that glove.
+std::optional<SeenHint> TakeSprayCan(Player& player);
 
 }  // namespace playtest

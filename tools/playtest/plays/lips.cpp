@@ -87,10 +87,8 @@ void WipeUntil(Player& player, std::string_view step, Handle<GameObject> tissue,
 /// Taps the lips twice where the glove shows it, with a pause between for a sloppy player. A child taps as soon as
 /// the glove is seen, whether or not the lips are ready for it.
 void DoubleTap(Player& player, Handle<GameObject> lips) {
-    constexpr float kReactionSeconds = 0.4f;
     const auto glove = [] { return HintShowing(Gesture::DoubleTap); };
-    player.WaitUntil("the double-tap glove", [&] { return glove().has_value(); });
-    player.Wait(kReactionSeconds);
+    player.AwaitGlove("the double tap", Gesture::DoubleTap);
     player.Step("double tap");
     player.Fidget();
     const auto waiting = [&] { return IsArmed(lips) || glove(); };

@@ -79,9 +79,10 @@ public:
     void Bring(std::string step, Thing tool, Thing target, float rub = 0, bool look = true) {
         // The step is over once its target has waited and waits no more, or its tool has answered and answers no
         // more. A target that waits already may be taken along with another before the tool is back.
-        bool waited = Live(target), answered = Live(tool);
+        const Condition waited = Ever([&] { return Live(target); }), answered = Ever([&] { return Live(tool); });
         const auto done = [&] {
-            return Left() || ((waited |= Live(target)) && !Live(target)) || ((answered |= Live(tool)) && !Live(tool));
+            const bool targetWaited = waited(), toolAnswered = answered();
+            return Left() || (targetWaited && !Live(target)) || (toolAnswered && !Live(tool));
         };
         // A child goes on as soon as the glove shows, whether or not the salon is ready for it.
         player_.AwaitGlove(step, {}, done);
@@ -149,8 +150,8 @@ public:
 
     void Hold(std::string step, Thing target, const Condition& done) {
         // What is to be held is over only once it has been there to hold.
-        bool there = Live(target);
-        const Condition over = [&] { return (there |= Live(target)) && done(); };
+        const Condition there = Ever([&] { return Live(target); });
+        const Condition over = [&] { return there() && done(); };
         player_.AwaitGlove(step, Gesture::Hold, over);
         if (over()) return;
         Look(step);
