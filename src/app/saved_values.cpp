@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/kit/tool_looks.h"
 #include "engine/core/log.h"
@@ -92,24 +94,32 @@ std::string Shown(const std::string& key) {
     if (Store::HoldsInt(key)) return std::to_string(Store::GetInt(key));
     constexpr std::size_t kLongest = 40;
     const std::string text = Store::GetString(key);
-    return text.size() <= kLongest ? fmt::format("\"{}\"", text) : fmt::format("\"{}...\"", text.substr(0, kLongest));
+    if (text.size() <= kLongest) return fmt::format("\"{}\"", text);
+    // Cut where a character begins.
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("\"{}...\"", text.substr(0, cut));
 }
 
-void CheckNumber(const std::string& key, const Rule& rule) {
+/// What a value was and what it is taken as, for the one line that tells them all.
+struct Mended {
+    std::string key, was, now;
+};
+
+std::optional<Mended> CheckNumber(const std::string& key, const Rule& rule) {
     std::optional<long long> number = Store::HoldsInt(key) ? Store::GetInt(key) : WholeNumber(Store::GetString(key));
-    if (Store::HoldsInt(key) && *number >= rule.least && *number <= rule.most) return;
+    if (Store::HoldsInt(key) && *number >= rule.least && *number <= rule.most) return std::nullopt;
     const std::string was = Shown(key);
     if (number) {
         Store::SetInt(key, static_cast<int>(std::clamp<long long>(*number, rule.least, rule.most)));
     } else {
         Store::Remove(key);
     }
-    Log::Warning("the saved \"{}\" was {}, not a whole number from {} to {}; it is taken as {}", key, was, rule.least,
-                 rule.most, Store::GetInt(key));
+    return Mended{key, was, std::to_string(Store::GetInt(key))};
 }
 
-void CheckUnlock(const std::string& key) {
-    if (!Store::HoldsInt(key) && Store::GetString(key) == "1") return;
+std::optional<Mended> CheckUnlock(const std::string& key) {
+    if (!Store::HoldsInt(key) && Store::GetString(key) == "1") return std::nullopt;
     const std::string was = Shown(key);
     const bool unlocked = Store::HoldsInt(key) && Store::GetInt(key) == 1;
     if (unlocked) {
@@ -117,32 +127,41 @@ void CheckUnlock(const std::string& key) {
     } else {
         Store::Remove(key);
     }
-    Log::Warning("the saved \"{}\" was {}, not \"1\" or nothing; it is taken as {}", key, was,
-                 unlocked ? "unlocked" : "locked");
+    return Mended{key, was, unlocked ? "unlocked" : "locked"};
 }
 
-void CheckDate(const std::string& key) {
-    if (!Store::HoldsInt(key) && platform::ParseDateTime(Store::GetString(key))) return;
+std::optional<Mended> CheckDate(const std::string& key) {
+    if (!Store::HoldsInt(key) && platform::ParseDateTime(Store::GetString(key))) return std::nullopt;
     // The daily reward takes a date that it cannot read as long past, and writes a new one when it shows.
-    Log::Warning("the saved \"{}\" was {}, not a date and time; it is taken as long past", key, Shown(key));
+    return Mended{key, Shown(key), "long past"};
 }
 
 }  // namespace
 
 void CheckSavedValues() {
+    std::vector<Mended> mended;
     for (const std::string& key : Store::Keys()) {
         const auto rule = std::ranges::find_if(kRules, [&](const Rule& r) { return Matches(r.pattern, key); });
         if (rule == kRules.end()) continue;
+        std::optional<Mended> mending;
         switch (rule->kind) {
             case Kind::Number:
-                CheckNumber(key, *rule);
+                mending = CheckNumber(key, *rule);
                 break;
             case Kind::Unlock:
-                CheckUnlock(key);
+                mending = CheckUnlock(key);
                 break;
             case Kind::Date:
-                CheckDate(key);
+                mending = CheckDate(key);
                 break;
         }
+        if (mending) mended.push_back(std::move(*mending));
     }
+    if (mended.empty()) return;
+    std::string told;
+    for (const Mended& value : mended) {
+        told += fmt::format("{}\"{}\" was {}, now {}", told.empty() ? "" : "; ", value.key, value.was, value.now);
+    }
+    Log::Warning("the saved game held {} that it cannot use, which {} mended: {}",
+                 mended.size() == 1 ? "a value" : "values", mended.size() == 1 ? "is" : "are", told);
 }

@@ -24,7 +24,7 @@ void MinimumDemo::TakeScreenshot() {
     const int count = Store::GetInt(kCountKey) + 1;
     Path = fmt::format("Photo{}", count);
     Store::SetInt(kCountKey, count);
-    Log::Debug("Result - Texture resolution: {} x {}\nSaved at: {}", photo->Width(), photo->Height(), Path);
+    Log::Debug("Result - Texture resolution: {} x {}; saved at: {}", photo->Width(), photo->Height(), Path);
     Tween::Kill(parentGameObject);
     Show(parentGameObject);
     Tween::LocalMoveX(parentGameObject, 0, 1).SetEase(Ease::Linear);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,8 +23,14 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream stream(draft, std::ios::binary);
     stream << bytes;
     stream.close();
-    if (!stream) throw std::runtime_error("cannot write " + draft.string());
-    std::filesystem::rename(draft, file);
+    std::error_code failed;
+    if (!stream) failed.assign(errno ? errno : EIO, std::generic_category());
+    if (!failed) std::filesystem::rename(draft, file, failed);
+    if (!failed) return;
+    // Whatever of the draft was written goes, so that a full disk keeps nothing but the old contents.
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    throw std::filesystem::filesystem_error("cannot write", file, failed);
 }
 
 }  // namespace platform

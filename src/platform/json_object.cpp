@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/json_fault.h"
+
 namespace platform {
 namespace {
 
@@ -25,10 +27,15 @@ std::optional<T> Within(Number number, T least, T most) {
 }  // namespace
 
 nlohmann::json ParseJsonObject(std::string_view text) {
-    auto document = nlohmann::json::parse(text, [](int depth, auto, auto&) {
-        if (depth > kMaxDepth) throw std::runtime_error("the JSON is nested too deeply");
-        return true;
-    });
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text, [](int depth, auto, auto&) {
+            if (depth > kMaxDepth) throw std::runtime_error("the JSON is nested too deeply");
+            return true;
+        });
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(JsonFault(error));
+    }
     if (!document.is_object()) throw std::runtime_error("the JSON is not an object");
     return document;
 }

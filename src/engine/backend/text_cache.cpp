@@ -24,7 +24,7 @@ class TextCache::Font {
 public:
     explicit Font(const std::filesystem::path& file) {
         if (TTF_Init() == 0) font_ = TTF_OpenFont(file.c_str(), 40);
-        if (!font_) throw std::runtime_error("cannot open the font " + file.string());
+        if (!font_) throw std::runtime_error("the font " + file.string() + " cannot be read (" + TTF_GetError() + ")");
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }
     ~Font() {

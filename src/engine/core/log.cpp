@@ -26,16 +26,67 @@ State& Shared() {
     return state;
 }
 
+/// The length of the UTF-8 sequence at the start of `text`, or 0 where it is not one, nor the shortest.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms, the halves of UTF-16 pairs and what lies beyond U+10FFFF.
+    if (length == 3 && ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))) return 0;
+    if (length == 4 && ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))) return 0;
+    return length;
+}
+
 }  // namespace
 
-void Write(Level level, std::string_view line) {
+std::string Printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = SequenceLength(text);
+        const auto lead = static_cast<unsigned char>(text.front());
+        // C1 controls are two bytes from 0xC2 0x80 to 0xC2 0x9F.
+        const bool control = length == 1 ? lead < 0x20 || lead == 0x7F
+                                         : length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+        if (length == 0 || control) {
+            if (lead == '\n') {
+                shown += "\\n";
+            } else if (lead == '\r') {
+                shown += "\\r";
+            } else if (lead == '\t') {
+                shown += "\\t";
+            } else {
+                for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i) {
+                    shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[i]));
+                }
+            }
+        } else {
+            shown += text.substr(0, length);
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return shown;
+}
+
+void Write(Level level, std::string_view raw) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                                      spdlog::level::err};
     State& state = Shared();
+    // Whatever a line quotes (a damaged file, a stored value, a server's answer) reaches the terminal as one line of
+    // text: no break, no escape sequence and no byte that is not UTF-8 comes through as it is.
+    const std::string line = Printable(raw);
     const std::lock_guard lock(state.mutex);
     if (level == Level::Error) ++state.errors;
     if (state.listener) state.listener(level, line);
-    if (level >= state.threshold) state.logger.log(kLevels[static_cast<int>(level)], line);
+    if (level >= state.threshold) state.logger.log(kLevels[static_cast<int>(level)], std::string_view(line));
 }
 
 void SetThreshold(Level level) { Shared().threshold = level; }

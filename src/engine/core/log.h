@@ -10,7 +10,11 @@ namespace Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
+/// Every line, whoever writes it, goes out through here, and `Printable` on its way: to the listener as well.
 void Write(Level level, std::string_view line);
+/// `text` with control characters and bytes that are not UTF-8 shown escaped: "\n", "\r", "\t", and "\x1b" or "\xff"
+/// for the others, byte by byte.
+std::string Printable(std::string_view text);
 /// Lines below this level are not printed; Info at first.
 void SetThreshold(Level level);
 /// Errors written since the program began. A playtest fails on any.

@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -100,12 +102,23 @@ TexturePtr Texture::Decode(std::span<const std::uint8_t> png, int largestSide, s
 std::vector<Texel> Texture::ReadFile() const {
     png_image image = NewImage();
     std::vector<Texel> texels;
-    if (png_image_begin_read_from_file(&image, file_.c_str())) texels = FinishReading(image);
-    const std::size_t count = static_cast<std::size_t>(width_) * height_;
-    if (texels.size() != count) {
-        Log::Error("the picture {} is missing or damaged", file_.string());
-        texels.assign(count, {});
+    std::string why;
+    if (png_image_begin_read_from_file(&image, file_.c_str())) {
+        const png_uint_32 width = image.width, height = image.height;
+        texels = FinishReading(image);
+        if (texels.empty()) {
+            why = image.message[0] ? image.message
+                                   : fmt::format("it is {}x{}, larger than a picture may be", width, height);
+        } else if (std::cmp_not_equal(width, width_) || std::cmp_not_equal(height, height_)) {
+            why = fmt::format("it is {}x{}, not {}x{}", width, height, width_, height_);
+        }
+    } else {
+        why = image.message;
     }
+    if (why.empty()) return texels;
+    // Read again with each scene that shows it, it is told the first time.
+    if (!std::exchange(damaged_, true)) Log::Error("{} cannot be read ({}); it is drawn clear", file_.string(), why);
+    texels.assign(static_cast<std::size_t>(width_) * height_, {});
     return texels;
 }
 

@@ -97,4 +97,5 @@ private:
     std::optional<Coverage> coverage_;
     std::filesystem::path file_;
     mutable std::vector<Texel> texels_;
+    mutable bool damaged_ = false;  // The file has been found wanting, and said so.
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime.h"
+#include "engine/storage/saving_trouble.h"
 #include "engine/storage/store.h"
 
 namespace {
@@ -74,6 +75,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Access access) :
     }
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
+    const bool existed = std::filesystem::exists(file, ignored);
     int result = Open(file);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         database_.reset();
@@ -84,9 +86,13 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Access access) :
     if (result == SQLITE_OK) return;
     database_.reset();
     values_.clear();
-    Log::Warning("cannot save to {} ({}); the saved game is played, and what changes is kept until the game closes",
-                 file.string(), sqlite3_errstr(result));
-    ReadWithoutWriting(file);
+    SavingTrouble::Tell(file.parent_path(), sqlite3_errstr(result));
+    if (existed) {
+        ReadWithoutWriting(file);
+    } else {
+        // There was no saved game: none is read, and what a full disk let be made of a new one goes.
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ignored);
+    }
 }
 
 int KeyValueStore::Open(const std::filesystem::path& file) {
@@ -167,16 +173,21 @@ std::vector<std::string> KeyValueStore::Keys() const {
     return keys;
 }
 
+std::filesystem::path KeyValueStore::Folder() const {
+    return std::filesystem::path(sqlite3_db_filename(database_.get(), "main")).parent_path();
+}
+
 void KeyValueStore::Commit() {
     if (!std::exchange(changed_, false) || !database_) return;
     if (WriteChanges()) {
-        if (std::exchange(failing_, false)) Log::Info("the game is saved again");
+        if (std::exchange(failing_, false)) {
+            SavingTrouble::Mended(Folder());
+            Log::Info("the game is saved again");
+        }
         return unsaved_.clear();
     }
     // They are tried again together with the next change; the trouble is told once, not with every change.
-    if (!std::exchange(failing_, true)) {
-        Log::Warning("cannot save the game ({}); it is tried again with each change", sqlite3_errmsg(database_.get()));
-    }
+    if (!std::exchange(failing_, true)) SavingTrouble::Tell(Folder(), sqlite3_errmsg(database_.get()));
     Execute(database_.get(), "ROLLBACK");
 }
 

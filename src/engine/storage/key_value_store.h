@@ -34,6 +34,7 @@ public:
 
 private:
     int Open(const std::filesystem::path& file);
+    std::filesystem::path Folder() const;
     void ReadWithoutWriting(const std::filesystem::path& file);
     /// Reads the file at an SQLite address, and closes it again.
     int ReadOpened(const std::string& uri);

@@ -10,6 +10,12 @@ platform::DateTime Now() { return platform::Current().clock->Now(); }
 void DailyReward::OnStart() {
     daysUntilReset = std::clamp(Store::GetInt(kDayKey), 0, kDays + 1);
     _lastRewardClaim = Store::Has(kClaimKey) ? platform::ParseDateTime(Store::GetString(kClaimKey)) : Now();
+    // A clock that once ran ahead must not hold the reward back until that day comes round.
+    if (_lastRewardClaim && *_lastRewardClaim > Now()) {
+        Log::Warning("the daily reward was last offered at {}, which is yet to come; it is counted as offered now",
+                     Store::GetString(kClaimKey));
+        NoteTheTime();
+    }
     if (CanClaimReward()) {
         NoteTheTime();
         daysUntilReset = daysUntilReset < kDays ? daysUntilReset + 1 : 1;

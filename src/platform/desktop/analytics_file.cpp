@@ -1,9 +1,12 @@
 #include "platform/desktop/analytics_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/saving_trouble.h"
 
 namespace platform {
 
@@ -30,16 +33,18 @@ void AnalyticsFile::Append(const std::string& line) {
     const auto size = std::filesystem::file_size(_file, failed);
     if (!failed && size + line.size() > kMaxBytes) {
         std::filesystem::rename(_file, std::filesystem::path(_file) += ".1", failed);
-        if (failed) return Fail(fmt::format("{} is full and cannot be moved: {}", _file.string(), failed.message()));
+        if (failed) return Fail(failed.message());
     }
+    const bool isNew = !std::filesystem::exists(_file, failed);
     std::ofstream stream(_file, std::ios::app);
-    if (!(stream << line << std::flush)) return Fail(fmt::format("Events cannot be written to {}", _file.string()));
-    _failing = false;
+    if (stream << line << std::flush) return;
+    const int why = errno;
+    stream.close();
+    // A disk that is full has room for the name of a file, and none for what it holds: no empty file is left.
+    if (isNew && std::filesystem::file_size(_file, failed) == 0) std::filesystem::remove(_file, failed);
+    Fail(why ? std::strerror(why) : "the write failed");
 }
 
-void AnalyticsFile::Fail(const std::string& why) {
-    // Told once, and not again until an event has been written.
-    if (!std::exchange(_failing, true)) Log::Warning("{}", why);
-}
+void AnalyticsFile::Fail(const std::string& why) { SavingTrouble::Tell(_file.parent_path(), why); }
 
 }  // namespace platform

@@ -24,13 +24,13 @@ public:
 
 private:
     void Append(const std::string& line);
+    /// Told once for the folder, with whatever else cannot be saved there.
     void Fail(const std::string& why);
 
     std::filesystem::path _file;
     std::shared_ptr<const Clock> _clock;
     Observer _observer;
     bool _collecting = false;
-    bool _failing = false;
 };
 
 }  // namespace platform

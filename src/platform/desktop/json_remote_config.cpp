@@ -4,8 +4,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/saving_trouble.h"
 #include "platform/files.h"
 #include "platform/json_object.h"
 
@@ -104,9 +106,12 @@ void JsonRemoteConfig::ReadSource(std::function<void(const Error&)> done) {
 JsonRemoteConfig::Error JsonRemoteConfig::Accept(const std::function<std::string()>& readText) {
     try {
         _fetched = ParseValues(readText(), _types);
+        _lastFault.reset();
         return std::nullopt;
     } catch (const std::exception& error) {
-        Log::Warning("The remote configuration cannot be fetched: {}", error.what());
+        // Read again every so often, a fault that stays is told once, and again only once it has gone and come back.
+        if (_lastFault != error.what()) Log::Warning("The remote configuration cannot be fetched: {}", error.what());
+        _lastFault = error.what();
         return error.what();
     }
 }
@@ -116,8 +121,10 @@ bool JsonRemoteConfig::KeepFetched() {
     // Without a writable data folder the values still hold for this run, as all progress does.
     try {
         if (_options.keepsNewValues) ReplaceFile(_options.keptCopy, ToJson(*_fetched));
+    } catch (const std::system_error& error) {
+        SavingTrouble::Tell(_options.keptCopy.parent_path(), error.code().message());
     } catch (const std::exception& error) {
-        Log::Warning("The remote configuration cannot be kept for the next run: {}", error.what());
+        SavingTrouble::Tell(_options.keptCopy.parent_path(), error.what());
     }
     _active = *_fetched;
     return true;

@@ -46,6 +46,7 @@ private:
     RemoteKeyTypes _types;
     RemoteValues _active;
     std::optional<RemoteValues> _fetched;
+    Error _lastFault;  // Since the last read that succeeded.
     std::function<void(const RemoteUpdate&)> _listener;
     float _secondsSincePoll = 0;
     bool _polling = false;
