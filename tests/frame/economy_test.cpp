@@ -84,6 +84,34 @@ TEST_F(Economy, TheDailyRewardKeepsItsSchedule) {
     }
 }
 
+TEST_F(Economy, AClaimTimeYetToComeCountsAsNowInOneLine) {
+    // A clock that once ran a year ahead left its time behind.
+    std::vector<std::string> lines;
+    Log::Listen([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) lines.emplace_back(line);
+    });
+    BootToMap(player);
+    for (const int day : {0, 3}) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        lines.clear();
+        Store::SetInt("DailyRewardDay", day);
+        const std::string ahead = HoursAgo(-24 * 365);
+        Store::SetString("LastRewardClaim", ahead);
+        ReloadMap();
+        // Day 1 comes at once, and day 4 three days from now rather than a year and three days.
+        EXPECT_EQ(Shows("Daily Reward Popup"), day == 0);
+        const auto kept = platform::ParseDateTime(Store::GetString("LastRewardClaim"));
+        ASSERT_TRUE(kept);
+        EXPECT_LE(*kept, platform::Current().clock->Now());
+        EXPECT_GE(*kept, platform::Current().clock->Now() - std::chrono::minutes(1));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], testing::HasSubstr(ahead));
+        ReloadMap();
+        EXPECT_EQ(lines.size(), 1u) << "told again: " << lines.back();
+    }
+    Log::Listen({});
+}
+
 TEST_F(Economy, FreeCoinsComeOnlyForAnAdWatchedToItsEnd) {
     BootToMap(player);
     player.Tap("Plus Button");

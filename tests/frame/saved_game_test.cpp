@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <map>
+#include <set>
 
 #include "engine/storage/key_value_store.h"
 #include "frame/frame.h"
@@ -22,13 +24,13 @@ struct SavedGame : testing::Test {
     ~SavedGame() override { Log::Listen({}); }
 
     /// Leaves a store that holds only `key`, with `value` in SQL, as another program could have left it.
-    void Leave(const std::string& key, const std::string& value) const {
+    void Leave(const std::string& key, const std::string& value) const { Leave({{key, value}}); }
+    void Leave(const std::map<std::string, std::string>& values) const {
         for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove(entry);
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-        const std::string sql = fmt::format(
-            "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO store VALUES ('{}', {})", key,
-            value);
+        std::string sql = "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+        for (const auto& [key, value] : values) sql += fmt::format("INSERT INTO store VALUES ('{}', {});", key, value);
         EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
     }
@@ -80,6 +82,23 @@ TEST_F(SavedGame, AValueOfTheWrongKindOrOutOfItsRangeIsToldByItsKeyAndMadeSound)
             EXPECT_EQ(KeyValueStore(file).Get(c.key), c.sound);
         }
     }
+
+    // All at once, with sound ones among them: one line names every key that was mended. The first case of a key
+    // is the one in the store.
+    std::map<std::string, std::string> stored;
+    std::set<std::string> mended;
+    for (const Case& c : told) {
+        if (stored.emplace(c.key, c.stored).second) mended.insert(c.key);
+    }
+    for (const Case& c : sound) stored.emplace(c.key, c.stored);
+    Leave(stored);
+    lines.clear();
+    {
+        playtest::Player player({.dataDir = data.Path()});
+        player.Frame();
+    }
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    for (const auto& [key, value] : stored) EXPECT_EQ(LinesNaming(key), mended.contains(key) ? 1 : 0) << key;
 }
 
 TEST_F(SavedGame, NegativeCoinsAreShownAsNone) {

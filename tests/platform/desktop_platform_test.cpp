@@ -92,6 +92,25 @@ TEST_F(DesktopPlatformTest, ABadConfigurationFailsTheFetchAndLeavesTheValues) {
     }
 }
 
+TEST_F(DesktopPlatformTest, AFaultThatStaysIsToldOnceAndEachNewOneAgain) {
+    Texts lines;
+    Log::Listen([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) lines.emplace_back(line);
+    });
+    Launch(R"({"remoteConfig": {"pollSeconds": 5}})");
+    lines.clear();
+    const std::string missing = R"({"number": 1)", mistyped = R"({"number": "1"})", good = R"({"number": 1})";
+    // Each is read a few times, as every poll reads it again.
+    const std::vector<std::pair<std::string, std::size_t>> steps{{missing, 1}, {mistyped, 2}, {mistyped, 2},
+                                                                 {missing, 3}, {good, 3},     {missing, 4}};
+    for (const auto& [published, told] : steps) {
+        Publish(published);
+        for (int read = 0; read < 3; ++read) Fetch();
+        EXPECT_EQ(lines.size(), told) << published << "\n" << testing::PrintToString(lines);
+    }
+    Log::Listen({});
+}
+
 TEST_F(DesktopPlatformTest, TheAddressOutranksTheShippedFileAndAReplacementOutranksBoth) {
     LoopbackServer server;
     const auto settings = R"({"remoteConfig": {"address": ")" + server.Address("/config") + R"("}})";

@@ -41,3 +41,8 @@ endforeach()
 add_test(NAME playthrough.DamagedAssetsFailThePlaytest
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/damaged_assets.py $<TARGET_FILE:playtest>)
 set_tests_properties(playthrough.DamagedAssetsFailThePlaytest PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
+
+# Each fault of the data folder, its disk or the assets gives the one line of its own, and loses nothing.
+add_test(NAME playthrough.EachFaultGivesOneLine
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/log_lines.py $<TARGET_FILE:playtest>)
+set_tests_properties(playthrough.EachFaultGivesOneLine PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
