@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
+
+#include "engine/storage/saving_trouble.h"
 
 namespace platform {
 
@@ -31,6 +34,18 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::remove(draft, ignored);
     throw std::filesystem::filesystem_error("cannot write", file, failed);
+}
+
+bool KeepFile(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& folder) {
+    try {
+        ReplaceFile(file, bytes);
+        return true;
+    } catch (const std::system_error& error) {
+        SavingTrouble::Tell(folder, error.code().message());
+    } catch (const std::exception& error) {
+        SavingTrouble::Tell(folder, error.what());
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ public:
 
     Settings settings;
     std::filesystem::path dataFolder;
+    /// False where the folder cannot be written, which has been said: nothing more is written there.
+    bool dataFolderWritable = true;
 
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Device> device;

@@ -14,7 +14,8 @@ std::mutex mutex;
 std::set<std::filesystem::path> told = Resettable(&told);
 
 std::filesystem::path Named(const std::filesystem::path& folder) {
-    return folder.empty() ? std::filesystem::path(".") : folder.lexically_normal();
+    // With one separator at its end, however it was given.
+    return ((folder.empty() ? std::filesystem::path(".") : folder) / "").lexically_normal();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
     auto made = std::make_unique<Platform>();
     made->settings = Settings::Load(options.assetFolder / "settings.json");
     made->dataFolder = options.dataFolder;
+    made->dataFolderWritable = options.dataFolderWritable;
     made->clock = std::make_shared<SystemClock>();
     made->device = std::make_shared<DesktopDevice>(made->settings, options.browser);
     made->http = std::make_shared<CurlHttpClient>();

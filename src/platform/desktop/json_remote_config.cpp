@@ -4,10 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/storage/saving_trouble.h"
 #include "platform/files.h"
 #include "platform/json_object.h"
 
@@ -119,13 +117,7 @@ JsonRemoteConfig::Error JsonRemoteConfig::Accept(const std::function<std::string
 bool JsonRemoteConfig::KeepFetched() {
     if (!_fetched) return false;
     // Without a writable data folder the values still hold for this run, as all progress does.
-    try {
-        if (_options.keepsNewValues) ReplaceFile(_options.keptCopy, ToJson(*_fetched));
-    } catch (const std::system_error& error) {
-        SavingTrouble::Tell(_options.keptCopy.parent_path(), error.code().message());
-    } catch (const std::exception& error) {
-        SavingTrouble::Tell(_options.keptCopy.parent_path(), error.what());
-    }
+    if (_options.keepsNewValues) KeepFile(_options.keptCopy, ToJson(*_fetched), _options.keptCopy.parent_path());
     _active = *_fetched;
     return true;
 }

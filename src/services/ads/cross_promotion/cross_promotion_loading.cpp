@@ -55,6 +55,12 @@ private:
 
 void LogException(const std::exception& error) { Log::Warning("CrossPromotion: Exception : {}", error.what()); }
 
+/// Kept for a later run where the data folder can take it; the promotion goes on without the copy otherwise.
+void KeepInCache(const std::filesystem::path& file, std::string_view bytes) {
+    const platform::Platform& platform = platform::Current();
+    if (platform.dataFolderWritable) platform::KeepFile(file, bytes, platform.dataFolder);
+}
+
 // A full-screen picture as large as a phone's screen in either orientation, and a banner as wide as one.
 constexpr int kLargestInterstitialSide = 2560, kLargestBannerSide = 2048;
 constexpr std::size_t kMostInterstitialTexels = 1440 * 2560, kMostBannerTexels = 2048 * 512;
@@ -147,10 +153,10 @@ void CrossPromotionManager::AcceptDownloadedList(const std::string& text) {
         crossPromotionData = CrossPromotionData::Parse(text);
         Log::Debug("CrossPromotion: Data loaded in object....");
         _crossPromotionCommonLinkPath = CacheFolder() / kListFile;
-        platform::ReplaceFile(_crossPromotionCommonLinkPath, text);
     } catch (const std::exception& error) {
         return LogException(error);
     }
+    KeepInCache(_crossPromotionCommonLinkPath, text);
     Log::Debug("Cross promotion data loaded from server successfully...");
     if (Interstitials().apps.empty()) return;
     Log::Debug("CrossPromotion: Interstitial Data found! Loading started..");
@@ -191,11 +197,7 @@ Routine CrossPromotionManager::DownloadPictures(Format format) {
                 Log::Warning("CrossPromotion: Unable to load {} image from server!", format.nameInLog);
                 continue;
             }
-            try {
-                platform::ReplaceFile(CacheFile(format), png.Body());
-            } catch (const std::exception& error) {
-                co_return Log::Warning("Exception : {}", error.what());
-            }
+            KeepInCache(CacheFile(format), png.Body());
             format.Add(app, picture);
             Log::Debug("{}Image {} Loaded Successfully.", format.downloadedPrefix, format.counter);
             break;
