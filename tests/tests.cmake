@@ -32,7 +32,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
         ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt
         RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
-        OpensTheMapOnBrokenSettings
+        OpensTheMapOnBrokenSettings NamesADamagedPictureOrFontOnce
         WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
         WithoutOpenGlEs3SaysSoAndFails)
     add_test(NAME window.${case}

@@ -7,6 +7,7 @@ Each case is one test of ctest. Pictures and the game's log stay in the output f
 
 import json
 import os
+import random
 import shutil
 import sqlite3
 import subprocess
@@ -349,22 +350,33 @@ def back_closes_the_settings_and_then_offers_to_quit(program, output):
         display.close()
 
 
+def lonely_copy(program, output, changed, bytes):
+    """A copy of the game whose assets are the built ones but for the file `changed`, which holds `bytes`."""
+    lonely = Path(tempfile.mkdtemp(prefix="lonely-", dir=output))
+    shutil.copy(program, lonely / "pamper")
+
+    def mirror(built, folder, changed):
+        folder.mkdir()
+        for entry in built.iterdir():
+            if entry.name == changed.parts[0] and len(changed.parts) > 1:
+                mirror(entry, folder / entry.name, Path(*changed.parts[1:]))
+            elif entry.name != changed.parts[0]:
+                (folder / entry.name).symlink_to(entry)
+
+    mirror(program.parent / "assets", lonely / "assets", Path(changed))
+    (lonely / "assets" / changed).write_bytes(bytes)
+    return lonely / "pamper"
+
+
 def opens_the_map_on_broken_settings(program, output):
     # A copy of the game whose settings turn off the switch that leaves the start screen, and ask for a wait too long
     # for any int: each is said once, and the game goes on as shipped.
-    lonely = Path(tempfile.mkdtemp(prefix="broken-settings-", dir=output))
-    shutil.copy(program, lonely / "pamper")
-    (lonely / "assets").mkdir()
-    built = program.parent / "assets"
-    for entry in built.iterdir():
-        if entry.name != "settings.json":
-            (lonely / "assets" / entry.name).symlink_to(entry)
-    settings = json.loads((built / "settings.json").read_text())
+    settings = json.loads((program.parent / "assets" / "settings.json").read_text())
     settings["ads"].update(splashSceneSwitch="Disable", splashSceneSwitchTime=1e300)
-    (lonely / "assets" / "settings.json").write_text(json.dumps(settings))
+    lonely = lonely_copy(program, output, "settings.json", json.dumps(settings).encode())
     display = Display()
     try:
-        game = Game(lonely / "pamper", display, output / "data", output)
+        game = Game(lonely, display, output / "data", output)
         try:
             wait_for("the map", lambda: game.stored("GameLevels") == 24, 30)
             wait_for("the daily reward on the map", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 10)
@@ -376,6 +388,44 @@ def opens_the_map_on_broken_settings(program, output):
                 raise Failure(f"the game did not end cleanly:\n{game.log()}")
         finally:
             game.kill()
+    finally:
+        display.close()
+
+
+def names_a_damaged_picture_or_font_once(program, output):
+    noise = random.Random(7).randbytes(20000)
+    # A picture of the map: the map comes all the same, with the picture clear, and the file is named once, however
+    # often it is read.
+    picture = Path("art/menus/map/orb_pink.png")
+    built = program.parent / "assets" / picture
+    lonely = lonely_copy(program, output, picture, built.read_bytes()[:100] + noise)
+    display = Display()
+    try:
+        game = Game(lonely, display, output / "data", output)
+        try:
+            wait_for("the daily reward on the map", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+            game.tap(*DAILY_CLAIM)
+            wait_for("the map to come clear", lambda: game.shows(*SETTINGS, LILAC), 10)
+            game.picture("map-with-a-damaged-picture")
+            if game.quit() != 0:
+                raise Failure(f"the game did not end cleanly:\n{game.log()}")
+        finally:
+            game.kill()
+        lines = [line for line in game.log().splitlines() if line.startswith(("warning:", "error:"))]
+        wanted = f"error: {lonely.parent / 'assets' / picture} cannot be read ("
+        if len(lines) != 1 or not lines[0].startswith(wanted) or not lines[0].endswith("); it is drawn clear"):
+            raise Failure(f"wanted the one line {wanted}...), got {lines}")
+    finally:
+        display.close()
+
+    # The font: the game cannot write a word, and says which file is wrong and how.
+    font = Path("fonts/Quicksand-Bold.ttf")
+    lonely = lonely_copy(program, output, font, noise)
+    display = Display()
+    try:
+        env = dict(os.environ, DISPLAY=display.name)
+        fails_in_one_line([str(lonely), "--data-dir", str(output / "data")], env,
+                          f"error: the font {lonely.parent / 'assets' / font} cannot be read (")
     finally:
         display.close()
 
@@ -425,6 +475,7 @@ CASES = {
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
     "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "OpensTheMapOnBrokenSettings": opens_the_map_on_broken_settings,
+    "NamesADamagedPictureOrFontOnce": names_a_damaged_picture_or_font_once,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
     "WithoutItsAssetsSaysSoAndFails": without_its_assets_says_so_and_fails,
     "WithoutOpenGlEs3SaysSoAndFails": without_open_gl_es_3_says_so_and_fails,
