@@ -137,17 +137,11 @@ def future_claim(run):
 
 def damaged_remote_configuration(run):
     (run.scratch / "remote.json").write_text('{"reward": 1, "levelSelectionAd": "yes"}')
-    run.options += ["--remote", str(run.scratch / "remote.json")]
-
-    # Read again every 5 s of the level, in place of every minute.
-    def often(whole):
-        settings = json.loads(whole)
-        settings["remoteConfig"]["pollSeconds"] = 5
-        return json.dumps(settings).encode()
-
-    run.damage_asset("settings.json", often)
+    # The whole map, some forty minutes of play, in which a failed fetch is tried again each minute.
+    run.options = ["--all", "--seed", "1", "--remote", str(run.scratch / "remote.json")]
     run.play()
-    yield run.results and run.results[0]["game_seconds"] > 30, f"the play was too short: {run.results}"
+    played = sum(result["game_seconds"] for result in run.results)
+    yield played > 600, f"the play was too short: {played} s"
 
 
 def damaged_kept_configuration(run):

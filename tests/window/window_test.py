@@ -34,6 +34,8 @@ SHOP = (536, 66)
 SECOND_GEL = (273, 990)
 BUY = (360, 1196)
 SECOND_GEL_PRICE = 120
+# The Home button of a level.
+LEVEL_HOME = (66, 64)
 # The Yes of the quit prompt.
 EXIT_YES = (486, 876)
 
@@ -407,6 +409,16 @@ def names_a_damaged_picture_or_font_once(program, output):
             game.tap(*DAILY_CLAIM)
             wait_for("the map to come clear", lambda: game.shows(*SETTINGS, LILAC), 10)
             game.picture("map-with-a-damaged-picture")
+            shop_button = "{:02X}{:02X}{:02X}".format(*game.colour_at(*SHOP))
+            # Into level 1 and Home again: the map's pictures are read once more.
+            started = lambda: any(name.endswith("L_1_Started") for name in game.events())
+            wait_for("level 1 to start", lambda: started() or game.tap(*FIRST_LEVEL) or started(), 20)
+            time.sleep(1)
+            home = lambda: any(name.endswith("Home_Pressed") for name in game.events())
+            wait_for("Home to be pressed", lambda: home() or game.tap(*LEVEL_HOME) or home(), 20)
+            wait_for("the map again", lambda: game.shows(*SHOP, shop_button), 20)
+            time.sleep(0.5)
+            game.picture("map-again")
             if game.quit() != 0:
                 raise Failure(f"the game did not end cleanly:\n{game.log()}")
         finally:
