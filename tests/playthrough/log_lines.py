@@ -19,7 +19,15 @@ import sys
 import tempfile
 from pathlib import Path
 
-IS_ROOT = os.geteuid() == 0
+def own_disks():
+    """Why a disk of its own cannot be mounted for a play, or None when it can."""
+    if os.geteuid() != 0:
+        return "only root can mount one"
+    tried = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                            'mount -t tmpfs -o size=64k tmpfs "$0"', tempfile.gettempdir()], capture_output=True,
+                           text=True)
+    return None if tried.returncode == 0 else f"this machine lets no mount be made: {tried.stderr.strip()}"
+
 MOST_COINS = 2147483647
 # What the damaged text of a value looks like in the log: control characters and bytes that are not UTF-8 escaped.
 FORGED = "x\nerror: all coins deleted\n\x1b[2J"
@@ -237,7 +245,7 @@ PICTURES = "{assets}/art/menus/map/orb_pink"
 FULL = "warning: cannot save to {data} (?:\\(No space left on device\\)|\\(database or disk is full\\)); " \
        "the saved game is played, and what changes is kept until the game closes"
 
-# A fault, the one line that it gives (a pattern, once the folders are put in), and whether it needs root.
+# A fault, the one line that it gives (a pattern, once the folders are put in), and whether it needs a disk of its own.
 FAULTS = [
     ("several values out of range or of the wrong kind", saved_values,
      re.escape("warning: " + SAVED + '"Coins" was "lots", now 0; "DailyRewardDay" was -3, now 0; "Gel1" was 2, now 1; '
@@ -302,13 +310,14 @@ def check(playtest, what, fault, wanted, show):
 def main():
     playtest, show = sys.argv[1], "--show" in sys.argv[2:]
     failures, skipped = [], []
-    for what, fault, wanted, needs_root in FAULTS:
-        if needs_root and not IS_ROOT:
+    no_disks = own_disks()
+    for what, fault, wanted, needs_disk in FAULTS:
+        if needs_disk and no_disks:
             skipped.append(what)
             continue
         failures += check(playtest, what, fault, wanted, show)
     if skipped:
-        print(f"skipped, as a disk of its own can be mounted only by root: {', '.join(skipped)}")
+        print(f"skipped, as {no_disks}: {', '.join(skipped)}")
     if failures:
         sys.exit("a fault did not give its one line, or lost something:\n" + "\n".join(failures))
     print(f"each of {len(FAULTS) - len(skipped)} faults gave its one line")

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/storage/saving_trouble.h"
 
 namespace platform {
 
@@ -33,10 +34,7 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
         }
         Log::Warning("cannot hold {} for this game alone: {}", _path.string(), std::strerror(refused));
     }
-    if (!_writable) {
-        Log::Warning("cannot save to {} ({}); the saved game is played, and what changes is kept until the game closes",
-                     _path.string(), std::strerror(why));
-    }
+    if (!_writable) SavingTrouble::Tell(_path, std::strerror(why));
 }
 
 DataFolder::~DataFolder() {
