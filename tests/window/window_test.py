@@ -353,7 +353,8 @@ def back_closes_the_settings_and_then_offers_to_quit(program, output):
 
 
 def lonely_copy(program, output, changed, bytes):
-    """A copy of the game whose assets are the built ones but for the file `changed`, which holds `bytes`."""
+    """A copy of the game whose assets are the built ones but for the file `changed`, which holds `bytes`, or is
+    missing for None."""
     lonely = Path(tempfile.mkdtemp(prefix="lonely-", dir=output))
     shutil.copy(program, lonely / "pamper")
 
@@ -366,7 +367,8 @@ def lonely_copy(program, output, changed, bytes):
                 (folder / entry.name).symlink_to(entry)
 
     mirror(program.parent / "assets", lonely / "assets", Path(changed))
-    (lonely / "assets" / changed).write_bytes(bytes)
+    if bytes is not None:
+        (lonely / "assets" / changed).write_bytes(bytes)
     return lonely / "pamper"
 
 
@@ -432,12 +434,13 @@ def names_a_damaged_picture_or_font_once(program, output):
 
     # The font: the game cannot write a word, and says which file is wrong and how.
     font = Path("fonts/Quicksand-Bold.ttf")
-    lonely = lonely_copy(program, output, font, noise)
     display = Display()
     try:
         env = dict(os.environ, DISPLAY=display.name)
-        fails_in_one_line([str(lonely), "--data-dir", str(output / "data")], env,
-                          f"error: the font {lonely.parent / 'assets' / font} cannot be read (")
+        for bytes, why in ((noise, "it is no font that can be read: "), (None, "No such file or directory")):
+            lonely = lonely_copy(program, output, font, bytes)
+            fails_in_one_line([str(lonely), "--data-dir", str(output / "data")], env,
+                              f"error: the font {lonely.parent / 'assets' / font} cannot be read ({why}")
     finally:
         display.close()
 

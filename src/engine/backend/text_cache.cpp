@@ -18,13 +18,22 @@ void BlendOver(Texel& under, Texel ink, unsigned opacity) {
     under = {mix(ink.r, under.r), mix(ink.g, under.g), mix(ink.b, under.b), static_cast<std::uint8_t>(total)};
 }
 
+/// Why a font that SDL_ttf refused cannot be used, as far as can be told.
+std::string WhyNot(const std::filesystem::path& file) {
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(file, failed);
+    if (failed) return failed.message();
+    if (size == 0) return "it is empty";
+    return std::string("it is no font that can be read: ") + TTF_GetError();
+}
+
 }  // namespace
 
 class TextCache::Font {
 public:
     explicit Font(const std::filesystem::path& file) {
         if (TTF_Init() == 0) font_ = TTF_OpenFont(file.c_str(), 40);
-        if (!font_) throw std::runtime_error("the font " + file.string() + " cannot be read (" + TTF_GetError() + ")");
+        if (!font_) throw std::runtime_error("the font " + file.string() + " cannot be read (" + WhyNot(file) + ")");
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }
     ~Font() {
