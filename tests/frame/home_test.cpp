@@ -195,3 +195,33 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfScene, HomeLeaves, testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
+
+namespace {
+std::vector<std::string> GlovesDrawnNow() {
+    std::vector<std::string> drawn;
+    for (const Handle<Renderer>& part : FindComponents<Renderer>()) {
+        if (!part->IsLive() || part->color.a <= 0.01f) continue;
+        const Sprite* sprite = nullptr;
+        if (const auto* image = dynamic_cast<const Image*>(part.get())) sprite = &image->sprite;
+        if (const auto* picture = dynamic_cast<const SpriteRenderer*>(part.get())) sprite = &picture->sprite;
+        if (sprite && *sprite && sprite->Name().starts_with("kit/hints/glove"))
+            drawn.push_back(fmt::format("{} a={:.2f}", part->gameObject().Describe(), part->color.a));
+    }
+    return drawn;
+}
+}  // namespace
+
+TEST(HomeExperiment, Gloves) {
+    Player player({.seed = 3, .fps = 60});
+    BootToMap(player);
+    OpenLevel(player, 1);
+    player.WaitUntil("a moving hint", [] { return std::ranges::any_of(ShownHints(), [](const SeenHint& h) { return h.gesture == Gesture::Drag; }); });
+    player.Wait(0.5f);
+    fmt::print("before: {}\n", fmt::join(GlovesDrawnNow(), "; "));
+    player.Tap("Home Button");
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        player.Frame();
+        const auto gloves = GlovesDrawnNow();
+        if (!gloves.empty()) fmt::print("{:.2f} {} {}\n", Time::RealNow(), Scenes::Current(), fmt::join(gloves, "; "));
+    }
+}

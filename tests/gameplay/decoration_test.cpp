@@ -508,7 +508,7 @@ TEST_F(Decoration, EveryPhotoIsCountedInTheStoreAndTheCountIsKept) {
     BootToMap(player);
     Open(kFace);
     PierceHoles(player);
-    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    const Handle<GameObject> panel = FindObject("Keepsake Photo")->Find("Photo Panel");
     for (int photo = 1; photo <= 3; ++photo) {
         player.Tap("Photo Button");
         player.WaitUntil("the photo", [&] { return panel->IsActive() && !Tween::IsTweening(panel); });
