@@ -194,34 +194,57 @@ TEST_P(HomeLeaves, NothingOfTheLevelRunsOnAndItsReplayCountsAfresh) {
 INSTANTIATE_TEST_SUITE_P(EachKindOfScene, HomeLeaves, testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-}  // namespace
-
-namespace {
-std::vector<std::string> GlovesDrawnNow() {
-    std::vector<std::string> drawn;
-    for (const Handle<Renderer>& part : FindComponents<Renderer>()) {
-        if (!part->IsLive() || part->color.a <= 0.01f) continue;
-        const Sprite* sprite = nullptr;
-        if (const auto* image = dynamic_cast<const Image*>(part.get())) sprite = &image->sprite;
-        if (const auto* picture = dynamic_cast<const SpriteRenderer*>(part.get())) sprite = &picture->sprite;
-        if (sprite && *sprite && sprite->Name().starts_with("kit/hints/glove"))
-            drawn.push_back(fmt::format("{} a={:.2f}", part->gameObject().Describe(), part->color.a));
+/// Home pressed while a glove is on its way: from the press, no glove shows, neither over the loading cover nor over
+/// the map that follows it.
+TEST(HomeDuringAHint, NoGloveShowsOverTheLoadingCoverOrTheMap) {
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> open;
+    };
+    const Case cases[] = {
+        {"level 1", [](Player& player) { OpenLevel(player, 1); }},
+        {"level 7", [](Player& player) { OpenLevel(player, 7); }},
+        {"the ear category", [](Player& player) { OpenCategory(player, "ear"); }},
+        {"the face category", [](Player& player) { OpenCategory(player, "face"); }},
+        {"the leg level", [](Player& player) { OpenLevel(player, 6); }},
+        {"the teeth", [](Player& player) { OpenCategory(player, "teeth"); }},
+    };
+    const auto moving = [] {
+        return std::ranges::any_of(ShownHints(), [](const SeenHint& hint) {
+            return !hint.mark &&
+                   (hint.gesture == Gesture::Drag || hint.gesture == Gesture::Rub || hint.gesture == Gesture::Swipe);
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player({.seed = 3, .fps = 30});
+        BootToMap(player);
+        // The map's own hint has played and gone.
+        player.Wait(2);
+        c.open(player);
+        // The level is played until a glove sets out, and then the player watches it for a moment.
+        player.interruption = [&] { return moving() && CanGoHome(); };
+        try {
+            PlayToClaim(player);
+            FAIL() << "no glove moved";
+        } catch (const Interrupted&) {
+        }
+        player.Release();
+        player.Wait(0.4f);
+        ASSERT_TRUE(AGloveShows()) << "no glove is seen to move";
+        player.Tap("Home Button");
+        const int load = Scenes::LoadCount();
+        const double pressed = Time::RealNow();
+        std::optional<double> onMap;
+        while (!onMap || Time::RealNow() < *onMap + 3) {
+            player.Frame();
+            if (!onMap && Scenes::LoadCount() != load) onMap = Time::RealNow();
+            ASSERT_FALSE(AGloveShows()) << "a glove shows over " << (onMap ? "the map" : "the loading cover") << ", "
+                                        << Time::RealNow() - pressed << " s after Home";
+            ASSERT_LT(Time::RealNow(), pressed + 20) << "the map never came";
+        }
+        EXPECT_EQ(Scenes::Current(), SceneNames::kMap);
     }
-    return drawn;
 }
-}  // namespace
 
-TEST(HomeExperiment, Gloves) {
-    Player player({.seed = 3, .fps = 60});
-    BootToMap(player);
-    OpenLevel(player, 1);
-    player.WaitUntil("a moving hint", [] { return std::ranges::any_of(ShownHints(), [](const SeenHint& h) { return h.gesture == Gesture::Drag; }); });
-    player.Wait(0.5f);
-    fmt::print("before: {}\n", fmt::join(GlovesDrawnNow(), "; "));
-    player.Tap("Home Button");
-    for (int frame = 0; frame < 60 * 8; ++frame) {
-        player.Frame();
-        const auto gloves = GlovesDrawnNow();
-        if (!gloves.empty()) fmt::print("{:.2f} {} {}\n", Time::RealNow(), Scenes::Current(), fmt::join(gloves, "; "));
-    }
-}
+}  // namespace
