@@ -845,4 +845,16 @@ TEST_F(Decoration, BackClosesEachPopupAsItsCrossDoesAndNoGloveShowsUnderAShade) 
     backCloses({"the photo at the level's end", "Photo Button", "Photo Panel", "Camera Button", true});
     player.Wait(0.5f);
     EXPECT_TRUE(AGloveShows()) << "the camera button's glove did not come back";
+
+    // The finish panel has to be answered: Back leaves it, and its coins, where they are.
+    player.Tap("Camera Button");
+    player.WaitFor("Claim Button");
+    player.Wait(1.2f);
+    const int coins = Store::GetInt("Coins");
+    player.PressKey(Key::Back);
+    player.Wait(0.6f);
+    EXPECT_TRUE(Player::CanPress(FindObject("Claim Button")));
+    EXPECT_EQ(Store::GetInt("Coins"), coins);
+    player.Tap("Claim Button");
+    player.WaitUntil("the claim", [&] { return Store::GetInt("Coins") > coins; });
 }
