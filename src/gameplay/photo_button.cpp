@@ -26,6 +26,7 @@ void MinimumDemo::TakeScreenshot() {
     Store::SetInt(kCountKey, count);
     Log::Debug("Result - Texture resolution: {} x {}; saved at: {}", photo->Width(), photo->Height(), Path);
     Tween::Kill(parentGameObject);
+    _closing = false;
     Show(parentGameObject);
     Tween::LocalMoveX(parentGameObject, 0, 1).SetEase(Ease::Linear);
 }
@@ -36,6 +37,7 @@ void MinimumDemo::CloseButtonOfImage() {
     if (CurrentSetUp() == kEar) Show(ToHideObjs.at(1));
     if (CurrentSetUp() == kLeg) Show(ToHideObjs.at(2));
     Tween::Kill(parentGameObject);
+    _closing = true;
     Tween::LocalMoveX(parentGameObject, 5.7f * kPixelsPerUnit, 0.25f).OnComplete([this] { Hide(parentGameObject); });
 }
 

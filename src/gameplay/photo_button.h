@@ -23,10 +23,14 @@ public:
     void CaptureScreenShot();
     void CloseButtonOfImage();
     void Sharing();
+    /// Whether the panel is shown and not on its way out.
+    bool IsOpen() const { return parentGameObject->IsActiveSelf() && !_closing; }
 
 private:
     Routine co_ScreenShot();
     void TakeScreenshot();
+
+    bool _closing = false;
 };
 
 }  // namespace gameplay

@@ -194,4 +194,57 @@ TEST_P(HomeLeaves, NothingOfTheLevelRunsOnAndItsReplayCountsAfresh) {
 INSTANTIATE_TEST_SUITE_P(EachKindOfScene, HomeLeaves, testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+/// Home pressed while a glove is on its way: from the press, no glove shows, neither over the loading cover nor over
+/// the map that follows it.
+TEST(HomeDuringAHint, NoGloveShowsOverTheLoadingCoverOrTheMap) {
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> open;
+    };
+    const Case cases[] = {
+        {"level 1", [](Player& player) { OpenLevel(player, 1); }},
+        {"level 7", [](Player& player) { OpenLevel(player, 7); }},
+        {"the ear category", [](Player& player) { OpenCategory(player, "ear"); }},
+        {"the face category", [](Player& player) { OpenCategory(player, "face"); }},
+        {"the leg level", [](Player& player) { OpenLevel(player, 6); }},
+        {"the teeth", [](Player& player) { OpenCategory(player, "teeth"); }},
+    };
+    const auto moving = [] {
+        return std::ranges::any_of(ShownHints(), [](const SeenHint& hint) {
+            return !hint.mark &&
+                   (hint.gesture == Gesture::Drag || hint.gesture == Gesture::Rub || hint.gesture == Gesture::Swipe);
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player({.seed = 3, .fps = 30});
+        BootToMap(player);
+        // The map's own hint has played and gone.
+        player.Wait(2);
+        c.open(player);
+        // The level is played until a glove sets out, and then the player watches it for a moment.
+        player.interruption = [&] { return moving() && CanGoHome(); };
+        try {
+            PlayToClaim(player);
+            FAIL() << "no glove moved";
+        } catch (const Interrupted&) {
+        }
+        player.Release();
+        player.Wait(0.4f);
+        ASSERT_TRUE(AGloveShows()) << "no glove is seen to move";
+        player.Tap("Home Button");
+        const int load = Scenes::LoadCount();
+        const double pressed = Time::RealNow();
+        std::optional<double> onMap;
+        while (!onMap || Time::RealNow() < *onMap + 3) {
+            player.Frame();
+            if (!onMap && Scenes::LoadCount() != load) onMap = Time::RealNow();
+            ASSERT_FALSE(AGloveShows()) << "a glove shows over " << (onMap ? "the map" : "the loading cover") << ", "
+                                        << Time::RealNow() - pressed << " s after Home";
+            ASSERT_LT(Time::RealNow(), pressed + 20) << "the map never came";
+        }
+        EXPECT_EQ(Scenes::Current(), SceneNames::kMap);
+    }
+}
+
 }  // namespace

@@ -125,6 +125,28 @@ TEST_F(Menus, TheLoadingBarFillsInTwoStepsOfTwoSeconds) {
     EXPECT_TRUE(player.Within(0.2f, IsOnMap));
 }
 
+// The glove that pulls the path plays once a launch, on a map that nothing covers: not under the daily reward, and not
+// again on the map that a level leads back to.
+TEST_F(Menus, TheScrollHintPlaysOnceALaunchOnAClearMap) {
+    const auto pulls = [&] { return player.Within(2, AGloveShows); };
+    player.WaitUntil("the map", IsOnMap);
+    ASSERT_TRUE(Shows("Daily Reward Popup"));
+    EXPECT_FALSE(pulls()) << "under the daily reward";
+    player.Tap("No Thanks");
+    EXPECT_TRUE(pulls()) << "once the daily reward has gone";
+    player.Wait(2);
+    EXPECT_FALSE(AGloveShows());
+
+    OpenLevel(player, 1);
+    player.Tap("Home Button");
+    player.WaitUntil("the map", IsOnMap);
+    EXPECT_FALSE(pulls()) << "after Home";
+
+    player.Restart();
+    BootToMap(player);
+    EXPECT_TRUE(pulls()) << "on the next launch";
+}
+
 TEST_F(Menus, BackOffersToQuit) {
     BootToMap(player);
     // The third press comes while the panel is still sliding out.

@@ -6,6 +6,33 @@
 #include "frame/frame.h"
 #include "playtest/steps.h"
 
+/// Whether a glove shows on the screen just now, plainly or under a shade: the screen's picture changes when every
+/// glove is made clear.
+inline bool AGloveShows() {
+    const Sprite glove("kit/hints/glove");
+    std::vector<std::pair<Handle<Renderer>, float>> gloves;
+    for (const Handle<Renderer>& part : FindComponents<Renderer>()) {
+        const auto* image = dynamic_cast<const Image*>(part.get());
+        const auto* picture = dynamic_cast<const SpriteRenderer*>(part.get());
+        const Sprite* sprite = image ? &image->sprite : picture ? &picture->sprite : nullptr;
+        if (sprite && *sprite && sprite->Name() == glove.Name() && part->color.a > 0)
+            gloves.emplace_back(part, part->color.a);
+    }
+    if (gloves.empty()) return false;
+    const TexturePtr with = Engine::Current().Screenshot();
+    for (auto& [part, alpha] : gloves) part->color.a = 0;
+    const TexturePtr without = Engine::Current().Screenshot();
+    for (auto& [part, alpha] : gloves) part->color.a = alpha;
+    const auto a = with->Texels(), b = without->Texels();
+    const auto differs = [](Texel x, Texel y) {
+        return std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b) > 12;
+    };
+    constexpr int kFewestTexels = 40;
+    int changed = 0;
+    for (std::size_t i = 0; i < a.size() && changed < kFewestTexels; ++i) changed += differs(a[i], b[i]);
+    return changed >= kFewestTexels;
+}
+
 /// The whole game in the hands of the playtest's player. The test fails on any logged error.
 class PlayedGame : public testing::Test {
 protected:

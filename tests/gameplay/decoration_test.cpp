@@ -508,7 +508,7 @@ TEST_F(Decoration, EveryPhotoIsCountedInTheStoreAndTheCountIsKept) {
     BootToMap(player);
     Open(kFace);
     PierceHoles(player);
-    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    const Handle<GameObject> panel = FindObject("Keepsake Photo")->Find("Photo Panel");
     for (int photo = 1; photo <= 3; ++photo) {
         player.Tap("Photo Button");
         player.WaitUntil("the photo", [&] { return panel->IsActive() && !Tween::IsTweening(panel); });
@@ -795,3 +795,66 @@ TEST_F(Decoration, AStrokeThatLeavesTheLegAndComesBackDrawsTwoLinesAndTheToolGoe
 }
 
 }  // namespace
+
+// Back closes each popup of the decoration as its cross does, and nothing else: the level goes on. While a shade is
+// up, no glove shows under it, not even the one on the level's camera button at its end.
+TEST_F(Decoration, BackClosesEachPopupAsItsCrossDoesAndNoGloveShowsUnderAShade) {
+    struct Case {
+        const char* what;
+        const char* open;
+        /// What Back closes, and what is shown again or stays.
+        const char* popup;
+        const char* after;
+        bool shaded;
+    };
+    const auto backCloses = [&](const Case& c) {
+        SCOPED_TRACE(c.what);
+        player.Tap(c.open);
+        const Handle<GameObject> popup = player.WaitFor(c.popup);
+        player.Wait(1.2f);
+        if (c.shaded) {
+            EXPECT_FALSE(AGloveShows()) << "a glove shows under the shade";
+        }
+        player.PressKey(Key::Back);
+        player.Wait(0.6f);
+        EXPECT_FALSE(popup->IsActive());
+        EXPECT_TRUE(Shows(c.after));
+        EXPECT_EQ(Scenes::Current(), SceneNames::kDecoration);
+    };
+    BootToMap(player);
+    Open(kFace);
+    PierceHoles(player);
+    for (const Case& c : {Case{"the photo", "Photo Button", "Photo Panel", "Face Buttons", true},
+                          Case{"the bindi tray", "Bindi Category Button", "Bindi Panel", "Face Buttons", false},
+                          Case{"the settings", "Settings Button", "Settings Popup", "Face Buttons", true}}) {
+        backCloses(c);
+    }
+
+    // The leg level's end: its camera button beckons with a glove, which the photo's shade hides.
+    ReloadMap();
+    OpenLevel(player, 6);
+    player.interruption = [] { return Player::CanPress(FindObject("Camera Button")); };
+    try {
+        PlayToClaim(player);
+        FAIL() << "the leg level showed no camera button";
+    } catch (const Interrupted&) {
+    }
+    player.Release();
+    player.Wait(1.2f);
+    ASSERT_TRUE(AGloveShows()) << "no glove on the camera button";
+    backCloses({"the photo at the level's end", "Photo Button", "Photo Panel", "Camera Button", true});
+    player.Wait(0.5f);
+    EXPECT_TRUE(AGloveShows()) << "the camera button's glove did not come back";
+
+    // The finish panel has to be answered: Back leaves it, and its coins, where they are.
+    player.Tap("Camera Button");
+    player.WaitFor("Claim Button");
+    player.Wait(1.2f);
+    const int coins = Store::GetInt("Coins");
+    player.PressKey(Key::Back);
+    player.Wait(0.6f);
+    EXPECT_TRUE(Player::CanPress(FindObject("Claim Button")));
+    EXPECT_EQ(Store::GetInt("Coins"), coins);
+    player.Tap("Claim Button");
+    player.WaitUntil("the claim", [&] { return Store::GetInt("Coins") > coins; });
+}

@@ -66,10 +66,9 @@ def check_steps(events, expected, what):
 
 
 def check_home(line):
-    """Home is reached in a moment: an end that showed within a second of the moment for Home came first."""
-    if not line["home"] and (line["ended_at"] is None or line["ended_at"] > line["home_due"] + 1):
-        sys.exit(f"{line.get('level', line.get('category'))} went on past its moment for Home, and Home was never "
-                 f"pressed: {line}")
+    """Home is pressed at its moment, or at the first sight of the level's end if that comes sooner."""
+    if not line["home"]:
+        sys.exit(f"{line.get('level', line.get('category'))} was played with Home, and Home was never pressed: {line}")
 
 
 def check_hints(lines, what):

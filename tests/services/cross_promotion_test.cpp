@@ -132,6 +132,20 @@ TEST_F(CrossPromotion, APressOpensTheEscapedStorePageAndGivesTheSoundBack) {
     for (const auto& [source, volume] : volumes) EXPECT_EQ(source->volume, volume);
 }
 
+TEST_F(CrossPromotion, BackClosesThePictureAsItsCloseButtonDoes) {
+    server.Serve("/good.png", Picture());
+    server.Serve("/list.json", List({{"com.example.good", "/good.png"}}));
+    promotion().LoadDataFileFromServer();
+    player->WaitUntil(
+        "the picture", [&] { return promotion().IsCrossPromotionInterstitialIsLoaded(); }, 10);
+    int completions = 0;
+    ASSERT_TRUE(promotion().ShowCrossPromotionInterstitialAD([&](const std::string&) { ++completions; }));
+    player->PressKey(Key::Back);
+    EXPECT_FALSE(FindObject("Promotion"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(player->links, testing::IsEmpty());
+}
+
 TEST_F(CrossPromotion, APictureLargerThanAPhonesScreenIsNotDecoded) {
     const auto png = [](int width, int height) {
         const auto bytes = Texture::Create(width, height, Color::White())->EncodePng();

@@ -34,8 +34,9 @@ void Open(Player& player, const Errand& errand) {
 }
 
 /// About how long the playtest takes from a level's opening to the sight of its end, in game seconds: the moment for
-/// Home is drawn evenly over that time, so that Home lands early, half way and late in the level. A figure gone stale
-/// only skews where Home lands; a level that runs past its moment without Home being pressed is still a failed play.
+/// Home is drawn evenly over that time, so that Home lands early, half way and late in the level. A level that ends
+/// sooner than its moment has Home pressed at its end's first sight, so a figure gone stale only skews where Home
+/// lands.
 double TypicalSeconds(const Errand& errand) {
     static constexpr std::array<double, kLevels> kLevelSeconds{35,  50, 69, 85, 213, 45, 55, 66,  78, 83, 218, 95, 93,
                                                                101, 79, 67, 74, 56,  87, 67, 117, 88, 72, 84,  110};
@@ -47,22 +48,25 @@ double TypicalSeconds(const Errand& errand) {
 
 /// What came of the plan to press Home part-way through a level.
 struct Leaving {
-    /// Game seconds from the level's opening to the moment chosen for Home, and to the first sight of its end.
+    /// Game seconds from the level's opening to the moment chosen for Home, to the first sight of its end, and to the
+    /// press of Home.
     double due = 0;
-    std::optional<double> endedAt;
+    std::optional<double> endedAt, pressedAt;
     bool pressed = false;
     /// The coins in the wallet once Home has brought the player back to the map, before the level is played again.
     int coinsAtHome = 0;
 };
 
 /// Whether the end of a level has shown: its camera button, its finish panel, the coins flying, or the spa's loading
-/// screen and last panel. Home then would only have the level played, and paid, a second time.
+/// screen and last panel. Nothing of the level is paid or kept before its claim, so its end's first sight is the
+/// latest moment at which Home still leaves the level half done.
 bool HasEndShown() {
     return std::ranges::any_of(std::array{"Camera Button", "Finish Panel", "Coin Flight", "Spa Loading", "All Clean"},
                                [](const char* end) { return static_cast<bool>(FindObject(end)); });
 }
 
-/// Presses Home at a random moment before the level's end, or plays it to its claim if the level ends first.
+/// Presses Home at a random moment of the level, or at its end's first sight if the level ends sooner; then Home has
+/// led back to the map.
 void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
     const double opened = Time::RealNow();
     // Drawn from the seed and the errand alone, so that one seed leaves each level at a moment of its own.
@@ -73,11 +77,12 @@ void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
     player.interruption = [&leaving, opened] {
         const double now = Time::RealNow() - opened;
         if (!leaving.endedAt && HasEndShown()) leaving.endedAt = now;
-        return now >= leaving.due && !leaving.endedAt && CanGoHome();
+        if ((now < leaving.due && !leaving.endedAt) || !CanGoHome()) return false;
+        leaving.pressedAt = now;
+        return true;
     };
     try {
         PlayToClaim(player);
-        player.interruption = nullptr;
     } catch (const Interrupted&) {
         leaving.pressed = true;
         player.Step("going home");
@@ -85,14 +90,11 @@ void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
         leaving.coinsAtHome = Store::GetInt("Coins");
         return;
     }
-    // Home is reached in a moment, and it may be covered for one, as by the flash: an end that came within that moment
-    // came first.
-    constexpr double kReachSeconds = 1;
-    const double ended = *(leaving.endedAt = leaving.endedAt.value_or(Time::RealNow() - opened));
-    if (ended > leaving.due + kReachSeconds) {
-        throw Stall(fmt::format("Home was due {:.1f} s into the level, but was not pressed before its end at {:.1f} s",
-                                leaving.due, ended));
-    }
+    player.interruption = nullptr;
+    leaving.endedAt = leaving.endedAt.value_or(Time::RealNow() - opened);
+    throw Stall(fmt::format("Home was due {:.1f} s into the level, but could not be pressed from then, nor from the "
+                            "sight of its end at {:.1f} s, to its claim",
+                            leaving.due, *leaving.endedAt));
 }
 
 void ReportStall(Player& player, const Errand& errand, const char* what) {
@@ -135,7 +137,10 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
     if (leaving) {
         line["home_due"] = std::round(leaving->due * 10) / 10;
         line["ended_at"] = leaving->endedAt ? nlohmann::json(std::round(*leaving->endedAt * 10) / 10) : nullptr;
-        if (leaving->pressed) line["coins_at_home"] = leaving->coinsAtHome;
+        if (leaving->pressed) {
+            line["home_at"] = std::round(*leaving->pressedAt * 10) / 10;
+            line["coins_at_home"] = leaving->coinsAtHome;
+        }
     }
     line["events"] = std::exchange(player.events, {});
     if (player.options.checkHints) {

@@ -2,12 +2,13 @@
 """Plays every level and category over many seeds and frame rates, plain and with Home, and checks each play.
 
 A play passes when the playtest exits with 0 and prints its one line, finished and with no error, and the coins it
-paid are the level's plain reward, or twice it after a doubled claim. With --home, Home must have been pressed
-whenever the level went on past the moment chosen for it, the wallet must hold nothing of the level when Home has
-brought the player back to the map, and nothing of the level may happen between Home and its next opening.
+paid are the level's plain reward, or twice it after a doubled claim. With --home, Home must have been pressed, at
+the moment chosen for it or at the first sight of the level's end if that came sooner, the wallet must hold nothing of
+the level when Home has brought the player back to the map, and nothing of the level may happen between Home and its
+next opening.
 
     tools/playtest/sweep.py [--playtest build/playtest] [--seeds 100-139] [--fps 13,24,60] [--modes plain,home]
-                            [--jobs 6] [--rewards FILE] [--log FILE] [--only level-5,ear,...]
+                            [--hands sloppy,straight] [--jobs 6] [--rewards FILE] [--log FILE] [--only level-5,ear,...]
 
 The plain rewards are measured first, from one plain `--all` play and one plain play of each category, unless
 --rewards gives them as a JSON object (`{"level-1": 80, ..., "ear": 0}`). One line of figures follows, then each
@@ -27,8 +28,6 @@ import threading
 CATEGORIES = ["ear", "face", "legs", "teeth", "upper-lips", "bottom-lips", "older-ear"]
 LEVELS = range(1, 26)
 ERRANDS = [f"level-{n}" for n in LEVELS] + CATEGORIES
-# How long Home takes to reach once its moment has come.
-REACH_SECONDS = 1
 # No play takes more than a few seconds of the processor; one that runs this long has hung.
 TIMEOUT_SECONDS = 600
 
@@ -129,11 +128,8 @@ def check(run, rewards):
                          f"{'doubled' if doubled else 'claimed once'}"))
     if run["home"]:
         ended = line["ended_at"]
-        # Home is reached in a moment, as the playtest and the playthroughs allow: an end that showed within a second
-        # of the moment for Home came first.
-        due = ended is None or line["home_due"] + REACH_SECONDS < ended
-        shown["home_due"] = due
-        if due and not line["home"]:
+        shown["home_at_end"] = line["home"] and ended is not None and line["home_at"] >= ended
+        if not line["home"]:
             failures.append(("home-not-pressed", f"Home due at {line['home_due']} s, the level ended at {ended} s"))
         if line["home"]:
             if line.get("coins_at_home", 0) != 0:
@@ -144,8 +140,9 @@ def check(run, rewards):
     return failures, shown
 
 
-def play(playtest, errand, seed, fps, home, stop):
-    command = [playtest, *errand_arguments(errand), "--sloppy", "--seed", str(seed), "--fps", str(fps)]
+def play(playtest, errand, seed, fps, home, sloppy, stop):
+    command = [playtest, *errand_arguments(errand), *(["--sloppy"] if sloppy else []), "--seed", str(seed), "--fps",
+               str(fps)]
     if home:
         command.append("--home")
     run = {"errand": errand, "seed": seed, "fps": fps, "home": home, "command": " ".join(command)}
@@ -169,6 +166,7 @@ def main():
     parser.add_argument("--seeds", default="100-139", help="e.g. 100-139 or 5,7,9")
     parser.add_argument("--fps", default="13,24,60")
     parser.add_argument("--modes", default="plain,home", help="plain, home or both")
+    parser.add_argument("--hands", default="sloppy", help="sloppy, straight or both")
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--rewards", help="a JSON file of the plain rewards, in place of measuring them")
     parser.add_argument("--log", help="a file for every play's command, exit code and line, as JSON lines")
@@ -185,8 +183,10 @@ def main():
     errands = options.only.split(",") if options.only else ERRANDS
     seeds, frame_rates = parse_range(options.seeds), parse_range(options.fps)
     modes = [mode == "home" for mode in options.modes.split(",")]
+    hands = [hand == "sloppy" for hand in options.hands.split(",")]
     # Seed by seed, so that a sweep cut short has played whole seeds.
-    plan = [(errand, seed, fps, home) for seed in seeds for errand in errands for fps in frame_rates for home in modes]
+    plan = [(errand, seed, fps, home, sloppy) for seed in seeds for errand in errands for fps in frame_rates
+            for home in modes for sloppy in hands]
     per_seed = len(plan) // len(seeds)
 
     stop = threading.Event()
@@ -204,8 +204,9 @@ def main():
             over[run["seed"]] += 1
             figures["runs"] += 1
             figures["twice" if shown.get("twice") else "once"] += "twice" in shown
-            figures["home due"] += bool(shown.get("home_due"))
+            figures["home plays"] += run["home"]
             figures["home pressed"] += bool(shown.get("home"))
+            figures["home at the end"] += bool(shown.get("home_at_end"))
             for kind, _ in failures:
                 kinds[kind] += 1
             if failures:
@@ -225,7 +226,8 @@ def main():
     whole = sum(1 for seed in seeds if over[seed] == per_seed)
     summary = (f"runs {figures['runs']} of {len(plan)} ({whole} whole seeds); "
                f"failed {len(failed)} ({', '.join(f'{kind} {count}' for kind, count in sorted(kinds.items())) or 'none'}); "
-               f"Home pressed {figures['home pressed']} / due {figures['home due']}; "
+               f"Home pressed in {figures['home pressed']} of {figures['home plays']} plays with Home, "
+               f"{figures['home at the end']} of them at the first sight of the level's end; "
                f"paid once {figures['once']}, twice {figures['twice']}")
     print(summary)
     for run, failures in sorted(failed, key=lambda item: item[0]["command"]):

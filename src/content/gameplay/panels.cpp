@@ -31,6 +31,9 @@ void AddPanel(const DecorationScene& scene, ItemPanel kind) {
     const float height = rows * kCell + 170;
     GameObject& window = kit::AddWindow(panel, kind.title, {690, height}, {0, -628 + height / 2});
     kit::AddCloseButton(window, kind.name + " Cross", [&ui] { ui.OnPressingCrossButton(); });
+    kit::CloseOnBack(
+        panel, [&ui] { ui.OnPressingCrossButton(); },
+        [&ui, self = Obj(panel)] { return ui.currentActiveGameObject == self; });
     const float top = height / 2 - 118 - kCell / 2 + 20;
     for (int item = 0; item < std::ssize(kind.items); ++item) {
         const Vec2 at{(item % kColumns - (kColumns - 1) / 2.0f) * kCell, top - (item / kColumns) * kCell};

@@ -63,8 +63,10 @@ GameObject& AddCelebration() {
     return canvas;
 }
 
-/// The keepsake photo's panel, which slides in from the right.
-MinimumDemo& AddPhotoPanel(GameObject& canvas, Camera& camera) {
+/// The keepsake photo's panel, which slides in from the right over everything else of the level, its bar and its
+/// camera button too, until its close button or Back closes it.
+MinimumDemo& AddPhotoPanel(Camera& camera) {
+    GameObject& canvas = kit::AddOverlay("Keepsake Photo", kit::Order::kPhoto);
     GameObject& panel = canvas.AddChild("Photo Panel", {5.7f * kPixelsPerUnit, 0}).SetActive(false);
     kit::AddCover(panel, "Shade");
     GameObject& window = kit::AddWindow(panel, "Snap!", {600, 900}, {0, 20});
@@ -78,6 +80,8 @@ MinimumDemo& AddPhotoPanel(GameObject& canvas, Camera& camera) {
     demo.m_Camera = lens;
     demo.container = kit::AddPicture(window, Sprite(), {0, -24}, {400, 711});
     kit::AddCloseButton(window, "Close Photo", [&demo] { demo.CloseButtonOfImage(); });
+    kit::CloseOnBack(
+        panel, [&demo] { demo.CloseButtonOfImage(); }, [&demo] { return demo.IsOpen(); });
     kit::AddRoundButton(window, "Share Photo", "heart", kit::Tone::Mint, {0, -440}, [&demo] { demo.Sharing(); });
     return demo;
 }
@@ -100,7 +104,7 @@ void BuildDecorationScene() {
 
     GameObject& bars = kit::AddOverlay("Decoration Bars", 50);
     GameObject& panels = kit::AddOverlay("Decoration Panels", 60);
-    MinimumDemo& photos = AddPhotoPanel(panels, camera);
+    MinimumDemo& photos = AddPhotoPanel(camera);
     const DecorationScene scene{camera, game, ui, bars, panels, SpriteTable(), photos};
     ui.levelCompleteParticleSystem = AddCelebration();
 

@@ -24,6 +24,8 @@ Image& AddPrint(GameObject& parent, const std::string& caption, const char* back
 GameObject& AddFinishPanel(LevelEndScreen& screen, ScreenShotManagerNew& photos) {
     GameObject& panel = AddOverlay("Finish Panel", Order::kFinishPanel).SetActive(false);
     AddCover(panel, "Shade", Color::Hex(0x6B3F80, 0.92f));
+    // It has to be answered, with a claim, or with Home.
+    CloseOnBack(panel, {});
     panel.Add<AudioSource>("jingles/level_complete").playOnEnable = true;
     GameObject& rays = AddPicture(panel, Sprite("kit/finish/rays"), {0, -60}).gameObject();
     rays.Add<Animator>().AddState("Turn", Clip(5).Loop().Easing(Ease::Linear).Angle(rays, {{0, 0}, {5, -30}}));

@@ -134,6 +134,11 @@ void GloveHint::OnUpdate() {
 
 void GloveHint::Show() {
     const std::vector<Vec2> route = Route();
+    // Under a popup it waits, and plays from its start once the popup has gone.
+    if (ClosesOnBack::Covers(gameObject(), route.front())) {
+        OnEnable();
+        return;
+    }
     const float length = LengthOf(route);
     const Pose pose = PoseAt(gesture, _age, length);
     const float alpha = pose.alpha * Between(_age, 0, 0.2f);

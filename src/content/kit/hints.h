@@ -6,8 +6,9 @@
 #include "engine/engine.h"
 
 // The glove that shows the player what to do. A hint is made hidden, and plays from its start whenever its object is
-// shown. It may stand anywhere, in the world or on a canvas: whatever the zoom and its parent's scale and turn, it is
-// drawn upright, at one size and on top. Places are in the parent's own space.
+// shown, and whenever a popup that hid its fingertip has gone. It may stand anywhere, in the world or on a canvas:
+// whatever the zoom and its parent's scale and turn, it is drawn upright, at one size and on top. Places are in the
+// parent's own space.
 namespace content::kit {
 
 class GloveHint : public Component {

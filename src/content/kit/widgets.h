@@ -15,10 +15,11 @@ inline constexpr Color kPlum = Color::Hex(0x5B2A4E), kPink = Color::Hex(0xFF7EB6
 /// What dims the screen behind a popup.
 inline constexpr Color kShade = Color::Hex(0x3E1D4E, 0.72f);
 
-/// The sorting orders of the overlay canvases. A scene's own stay below `kFinishPanel`.
+/// The sorting orders of the overlay canvases. A scene's own stay below `kFinishPanel`, but for a photo of the level,
+/// which covers its HUD.
 namespace Order {
-inline constexpr int kCelebration = 80, kFinishPanel = 90, kHud = 100, kCoinFlight = 110, kFlash = 120, kLoading = 130,
-                     kSettings = 200, kCoinShop = 210, kPrompt = 220;
+inline constexpr int kCelebration = 80, kFinishPanel = 90, kHud = 100, kPhoto = 105, kCoinFlight = 110, kFlash = 120,
+                     kLoading = 130, kSettings = 200, kCoinShop = 210, kPrompt = 220;
 }
 
 /// Cream is for cards only.

@@ -52,7 +52,8 @@ NewLevel& AddLevelButton(GameObject& content, int slot) {
 // A glove that pulls the path down once, to show that there is more above.
 void AddScrollHint(GameObject& canvas) {
     Image& glove = AddPicture(canvas, Sprite("kit/hints/glove"));
-    GameObject& object = glove.gameObject();
+    GameObject& object = glove.gameObject().SetActive(false);
+    canvas.Add<ScrollHintOnce>().hint = object;
     glove.color.a = 0;
     object.Add<Animator>().AddState("Pull", Clip(1.3f)
                                                 .Position(object, {{0.2f, {0, 320}}, {1.1f, {0, 20}}})

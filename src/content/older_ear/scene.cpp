@@ -64,6 +64,8 @@ GameObject& AddSpaLoading() {
 GameObject& AddEnding(LevelScreen& screen) {
     GameObject& panel = kit::AddOverlay("All Clean", kit::Order::kFinishPanel);
     kit::AddCover(panel, "Shade");
+    // It has to be answered.
+    kit::CloseOnBack(panel, {});
     GameObject& window = kit::AddWindow(panel, "All clean!", {600, 780}, {0, 60});
     kit::PopIn(window);
     kit::AddPicture(window, Sprite("older_ear/girl/girl"), {0, 6}, {500, 536});

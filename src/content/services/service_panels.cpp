@@ -168,6 +168,7 @@ void AddCrossPromotionPanels(CrossPromotionManager& promotion) {
     MakeOverlay(screen, "Promotion screen", kAdOrder);
     GameObject& panel = AddCover(screen, "Promotion", kPlum).SetActive(false);
     promotion.interstitialPanel = panel;
+    CloseOnBack(panel, [&promotion] { promotion.OnCrossPromotionInterstitialADClosed(); });
     GameObject& poster = panel.AddChild("Promoted picture").SetRectSize({720, 1280});
     promotion.interstitialADImage = poster.Add<Image>();
     poster.Add<Button>([&promotion] { promotion.OnCrossPromotionInterstitialADClicked(); }).squashes = false;

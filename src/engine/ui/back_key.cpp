@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widget_tree.h"
 
 namespace {
@@ -28,16 +29,32 @@ bool ClosesOnBack::IsOpen() const {
     return IsLive() && !IsDoomed() && gameObject().IsActive() && (!isOpen || isOpen());
 }
 
+Handle<ClosesOnBack> ClosesOnBack::Front() {
+    Handle<ClosesOnBack> front;
+    for (const Handle<ClosesOnBack>& popup : FindComponents<ClosesOnBack>()) {
+        if (popup->IsOpen() && (!front || DrawRank(popup->gameObject()) > DrawRank(front->gameObject()))) front = popup;
+    }
+    return front;
+}
+
+bool ClosesOnBack::Covers(const GameObject& object, Vec2 screen) {
+    const Handle<GameObject> taker = WidgetAt(screen);
+    if (!taker) return false;
+    for (const GameObject* at = taker.get(); at; at = at->Parent().get()) {
+        if (at == &object) return false;
+        const auto popup = at->Get<ClosesOnBack>();
+        if (popup && popup->IsOpen()) return DrawRank(*at) > DrawRank(object);
+    }
+    return false;
+}
+
 bool ClosesOnBack::TakeBack() {
     if (!Input::KeyWentDown(Key::Back)) return false;
     if (answered_ && answeredFrame_ == Time::Frame()) return answer_;
     answered_ = true;
     answeredFrame_ = Time::Frame();
 
-    Handle<ClosesOnBack> front;
-    for (const Handle<ClosesOnBack>& popup : FindComponents<ClosesOnBack>()) {
-        if (popup->IsOpen() && (!front || DrawRank(popup->gameObject()) > DrawRank(front->gameObject()))) front = popup;
-    }
+    const Handle<ClosesOnBack> front = Front();
     answer_ = static_cast<bool>(front);
     if (front) front->close();
     return answer_;

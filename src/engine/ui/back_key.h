@@ -5,6 +5,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/statics.h"
 
 /// Makes its object a popup that the Back key closes. While the object is active and `isOpen` says so (or is not set),
@@ -18,6 +19,12 @@ public:
     /// Hands this frame's Back press, if there is one, to the frontmost open popup. True if one took it; every call
     /// in the same frame gives the same answer, and only the first acts.
     static bool TakeBack();
+
+    /// The open popup drawn in front of the others; empty when none is open.
+    static Handle<ClosesOnBack> Front();
+    /// Whether a press at that point of the screen would go to an open popup drawn in front of `object`: there, the
+    /// object is hidden from the player, or at least out of reach.
+    static bool Covers(const GameObject& object, Vec2 screen);
 
     /// Popups close on Back in every scene, whether or not the scene itself listens for it.
     void OnUpdate() override { TakeBack(); }

@@ -106,3 +106,9 @@ void ScrollEffectOff::OnDisable() {
     CancelCalls();
     gameObject().Get<Animator>()->SetEnabled(true);
 }
+
+void ScrollHintOnce::OnUpdate() {
+    if (shown_ || ClosesOnBack::Front() || NewLevelSelection::Instance->IsLeaving()) return;
+    shown_ = true;
+    hint->SetActive(true);
+}

@@ -65,3 +65,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+/// Shows the map's scroll hint once a launch, on the first map that no popup or loading screen covers: it is not lost
+/// under the daily reward, and a glove that comes up over the map after Home is not taken for the level's playing on.
+class ScrollHintOnce : public Component {
+public:
+    Handle<GameObject> hint;
+
+    void OnUpdate() override;
+
+private:
+    static inline bool shown_ = false;
+    static inline const Resets resets_{shown_};
+};

@@ -196,13 +196,14 @@ void Tattoo(Player& player, Handle<GameObject> tattoo, Handle<GameObject> next) 
 
 /// A keepsake photo, looked at and put away.
 void TakePhoto(Player& player) {
-    const Handle<GameObject> panel = FindObject("Decoration Panels")->Find("Photo Panel");
+    const Handle<GameObject> panel = FindObject("Keepsake Photo")->Find("Photo Panel");
     const Player::Unhinted photo(player, "the photo panel");
     player.Tap("Photo Button");
     player.WaitUntil("the photo", [&] { return Shown(panel) && !Tween::IsTweening(panel); });
     player.Step("photo");
     if (player.Sometimes(0.5f)) player.Tap("Share Photo");
-    player.Tap("Close Photo");
+    // A child may close it with Back.
+    player.Sometimes(0.5f) ? player.PressKey(Key::Back) : player.Tap("Close Photo");
     player.WaitUntil("the photo to go", [&] { return !Shown(panel); });
 }
 
