@@ -237,4 +237,25 @@ TEST_F(Drawing, APictureCutIntoCellsLooksAsItDoesWhole) {
     }
 }
 
+/// The threads of this process, as the system counts them.
+long Threads() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// The GL driver runs threads of its own; none may still run as the program ends, where the leak checker of a
+// sanitized build stops the world to look at it.
+TEST(Graphics, NoThreadOfTheDriverIsLeftRunningAsTheProgramEnds) {
+    if (Threads() != 1) GTEST_SKIP() << "needs a process of its own, as ctest gives it";
+    // Handlers at exit run latest first: this one, asked for before the graphics open, runs after they close.
+    std::atexit([] {
+        if (const long threads = Threads(); threads != 1) {
+            std::fprintf(stderr, "%ld threads were still running as the program ended\n", threads);
+            std::_Exit(1);
+        }
+    });
+    TestGraphics();
+    EXPECT_GT(Threads(), 1) << "the driver ran no thread, and this test shows nothing";
+}
+
 }  // namespace

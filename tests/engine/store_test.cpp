@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
+#include "support/forked_child.h"
 #include "support/read_only_folder.h"
 #include "support/scratch_folder.h"
 
@@ -127,6 +128,7 @@ TEST_F(SavedValues, AKilledWriterLosesNoCommitAndLeavesNoHalfOfOne) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t writer = fork();
+        ForkedChild killed(writer);
         if (writer == 0) {
             KeyValueStore store(file);
             for (int bought = 1;; ++bought) {
@@ -141,8 +143,7 @@ TEST_F(SavedValues, AKilledWriterLosesNoCommitAndLeavesNoHalfOfOne) {
         ASSERT_EQ(read(ends[0], &sign, 1), 1);
         close(ends[0]);
         usleep(round * 377);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        killed.Kill();
 
         const KeyValueStore store(file);
         EXPECT_GE(std::get<int>(store.Get("Items")), 20);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "support/forked_child.h"
 #include "support/read_only_folder.h"
 #include "support/scratch_folder.h"
 
@@ -56,6 +57,8 @@ TEST_F(DataFolderTest, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
         if (write(ends[1], "!", 1) != 1) _exit(1);
         pause();
     }
+    // The holder and the program it started go at the end, whatever becomes of the test.
+    const ForkedChild group(holder, true);
     close(ends[1]);
     char sign = 0;
     ASSERT_EQ(read(ends[0], &sign, 1), 1);
@@ -64,7 +67,6 @@ TEST_F(DataFolderTest, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_NO_THROW(DataFolder{folder});
-    kill(-holder, SIGKILL);
     EXPECT_EQ(lines, std::vector<std::string>());
 }
 

@@ -17,6 +17,7 @@ LoopbackServer::LoopbackServer() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(_socket, generic, size) != 0 || listen(_socket, 16) != 0 || getsockname(_socket, generic, &size) != 0) {
+        close(_socket);
         throw std::runtime_error("cannot listen on the loopback interface");
     }
     _port = ntohs(address.sin_port);

@@ -11,6 +11,7 @@ import sqlite3
 import subprocess
 import tempfile
 import time
+from contextlib import closing
 from pathlib import Path
 
 # The screen that the game sees, whatever the size of its window.
@@ -47,7 +48,7 @@ class Display:
         with os.fdopen(read) as answer:
             number = answer.readline().strip()
         if not number:
-            self.server.kill()
+            self.close()
             raise Failure("Xvfb did not start")
         self.name = f":{number}"
 
@@ -56,8 +57,13 @@ class Display:
                               text=True, timeout=30, **options).stdout
 
     def close(self):
+        """Ends the server, by force if it does not go when asked."""
         self.server.terminate()
-        self.server.wait(10)
+        try:
+            self.server.wait(10)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
 
 
 def record_play(playtest, what, recording, seed=1):
@@ -85,7 +91,12 @@ class Game:
             command += ["--seed", str(seed)] if seed else []
             self.process = subprocess.Popen(command, env=env,
                                             cwd=tempfile.gettempdir(), stdout=log, stderr=subprocess.STDOUT)
-        self.window = wait_for("the game's window", self._find_window, 20)
+        try:
+            self.window = wait_for("the game's window", self._find_window, 20)
+        except BaseException:
+            # The caller has no game to end yet.
+            self.kill()
+            raise
 
     def _find_window(self):
         if self.process.poll() is not None:
@@ -166,7 +177,7 @@ class Game:
         if not path.exists():
             return None
         try:
-            with sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5) as store:
+            with closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)) as store:
                 row = store.execute("SELECT value FROM store WHERE key = ?", (key,)).fetchone()
         except sqlite3.DatabaseError:
             return None
@@ -187,4 +198,4 @@ class Game:
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()
-            self.process.wait(10)
+        self.process.wait(10)

@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from contextlib import closing
 from pathlib import Path
 
 from real_window import Display, Failure, Game, record_play, wait_for
@@ -168,7 +169,8 @@ def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest
 
 def set_stored(data, **values):
     """Changes the store of a game that is not running, as a damaged or edited file would be."""
-    with sqlite3.connect(data / "store.sqlite") as store:
+    # Closed here, not whenever Python gets round to it: the last connection to go takes the -wal and -shm with it.
+    with closing(sqlite3.connect(data / "store.sqlite")) as store, store:
         for key, value in values.items():
             if value is None:
                 store.execute("DELETE FROM store WHERE key = ?", (key,))
@@ -312,6 +314,9 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
     finally:
         if data.exists() and os.geteuid() != 0:
             set_writable(data, True)
+        display.close()
+
+
 def back_closes_the_settings_and_then_offers_to_quit(program, output):
     display = Display()
     try:

@@ -15,6 +15,10 @@ struct SDL_Window;
 class Window {
 public:
     Window(const std::string& title, const std::filesystem::path& assetFolder);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    /// Closes the window, and the display's GL with it.
+    ~Window();
 
     Graphics& GetGraphics() { return *graphics_; }
     /// Hands the engine what the user has done. Closing the window asks it to quit.
@@ -32,7 +36,7 @@ private:
     bool minimised_ = false;
 };
 
-/// Graphics of the screen's own size that need no display. They are opened once, and last as long as the program.
+/// Graphics of the screen's own size that need no display. They are opened once, and closed as the program ends.
 Graphics& OffScreenGraphics();
 /// Null, with a line in the log, when there is none.
 std::unique_ptr<AudioOutput> OpenSoundDevice();

@@ -1,4 +1,6 @@
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/backend/desktop.h"
 #include "engine/backend/gl_graphics.h"
@@ -21,6 +23,20 @@ void StartVideo() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+}
+
+/// Closes the graphics, and then SDL's video, and with it the GL driver and the threads that it runs. The libraries
+/// that the driver loaded stay: what they hold stays theirs, for the leak checker of a sanitized build, and the
+/// program is ending anyway.
+void CloseVideo(std::unique_ptr<Graphics> graphics) {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+    graphics.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SDL_Window* OpenWindow(const std::string& title, int height, Uint32 flags) {
@@ -55,6 +71,8 @@ SDL_Window* OpenGameWindow(const std::string& title) {
 
 Window::Window(const std::string& title, const std::filesystem::path& assetFolder)
     : window_(OpenGameWindow(title)), graphics_(MakeGlGraphics(window_, assetFolder)) {}
+
+Window::~Window() { CloseVideo(std::move(graphics_)); }
 
 Vec2 Window::Size() const {
     int width = 0, height = 0;
@@ -139,12 +157,16 @@ void Window::Pump(Engine& engine) {
 }
 
 Graphics& OffScreenGraphics() {
-    // Never closed: by the time statics are destroyed the GL driver may have shut itself down.
-    static Graphics* const graphics = [] {
+    static Graphics* graphics = [] {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         StartVideo();
-        return MakeGlGraphics(OpenWindow({}, Screen::kHeight, SDL_WINDOW_HIDDEN), DefaultAssetFolder()).release();
+        Graphics* opened =
+            MakeGlGraphics(OpenWindow({}, Screen::kHeight, SDL_WINDOW_HIDDEN), DefaultAssetFolder()).release();
+        // Closed as the program ends, so that none of the GL driver's threads is still running then. Handlers at exit
+        // run latest first: this one comes before the driver's own, and before it has shut itself down.
+        std::atexit([] { CloseVideo(std::unique_ptr<Graphics>(std::exchange(graphics, nullptr))); });
+        return opened;
     }();
     return *graphics;
 }
