@@ -1,0 +1,225 @@
+#include "playtest/records.h"
+
+#include <cmath>
+
+#include "content/kit/hints.h"
+#include "engine/core/world.h"
+#include "engine/engine.h"
+#include "engine/runtime.h"
+
+#include <fmt/ranges.h>
+
+namespace playtest {
+namespace {
+
+/// Places are rounded to this many pixels, so that an art nudge seldom shows.
+constexpr float kPlaceGrain = 20;
+/// The pictures that only pulse to ask for a tool to be brought: a part of the hints.
+constexpr std::array<std::string_view, 2> kRings{"kit/hints/ring", "teeth/mess/ring"};
+
+/// Strength in the bands that a child tells apart; nothing below the first, which is not seen at all.
+const char* Band(float alpha) {
+    if (alpha < 0.05f) return nullptr;
+    if (alpha < 0.35f) return "faint";
+    if (alpha < 0.8f) return "half";
+    return "full";
+}
+
+std::string PictureOf(const Renderer& renderer) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+        if (!sprite->sprite) return {};
+        return sprite->sprite.Name().empty() ? "a picture made in play" : sprite->sprite.Name();
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&renderer)) {
+        std::string picture = !image->sprite                 ? "a plain colour"
+                              : image->sprite.Name().empty() ? "a picture made in play"
+                                                             : image->sprite.Name();
+        if (image->fillAmount < 1) {
+            const long quarters = std::lround(image->fillAmount * 4);
+            if (quarters == 0) return {};
+            picture += fmt::format(", filled {}/4", quarters);
+        }
+        return picture;
+    }
+    if (const auto* text = dynamic_cast<const Text*>(&renderer)) {
+        return text->text.empty() ? std::string() : fmt::format("\"{}\"", text->text);
+    }
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&renderer)) {
+        return particles->IsPlaying() ? "particles" : std::string();
+    }
+    return "a drawing";
+}
+
+float Strength(const Renderer& renderer) {
+    float alpha = renderer.color.a;
+    for (const GameObject* at = &renderer.gameObject(); at; at = at->Parent().get()) {
+        if (const auto group = at->Get<CanvasGroup>(); group && group->IsLive()) alpha *= group->alpha;
+    }
+    const Vec3 scale = renderer.gameObject().WorldScale();
+    // A thing shrunk to nothing is not seen, whatever its strength.
+    return std::min(std::abs(scale.x), std::abs(scale.y)) < 0.02f ? 0 : alpha;
+}
+
+std::string PlaceOf(const GameObject& object) {
+    const Vec2 point = ScreenPointOf(object);
+    const auto round = [](float value) { return std::lround(value / kPlaceGrain) * static_cast<long>(kPlaceGrain); };
+    return fmt::format("({}, {})", round(point.x), round(point.y));
+}
+
+bool IsHint(const Renderer& renderer) {
+    if (renderer.gameObject().GetInParents<content::kit::GloveHint>()) return true;
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+    return sprite && sprite->sprite && std::ranges::find(kRings, sprite->sprite.Name()) != kRings.end();
+}
+
+/// Siblings of one name are told apart by their place among them, counted from 1.
+std::string NameAmong(const std::vector<GameObject*>& siblings, const GameObject& object) {
+    int place = 0, count = 0;
+    for (const GameObject* sibling : siblings) {
+        if (sibling->name != object.name) continue;
+        ++count;
+        if (sibling == &object) place = count;
+    }
+    return count > 1 ? fmt::format("{}#{}", object.name, place) : object.name;
+}
+
+void LookAt(const GameObject& object, const std::string& path, std::map<std::string, Records::Sight>& seen) {
+    if (!object.IsActive()) return;
+    int drawn = 0;
+    for (const Component* component : object.Components()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component);
+        if (!renderer || !renderer->IsLive() || IsHint(*renderer)) continue;
+        const std::string picture = PictureOf(*renderer);
+        const char* band = Band(Strength(*renderer));
+        if (picture.empty() || !band) continue;
+        seen[++drawn == 1 ? path : fmt::format("{} ({})", path, drawn)] = {picture, band, PlaceOf(object)};
+    }
+    for (const GameObject* child : object.Children()) {
+        LookAt(*child, path + "/" + NameAmong(object.Children(), *child), seen);
+    }
+}
+
+/// A moment read off the machine's clock keeps its shape, with each digit as a 9: the day and the hour are the
+/// machine's, not the play's.
+std::string Shaped(std::string value) {
+    const bool moment =
+        value.find(':') != std::string::npos &&
+        std::ranges::count_if(value, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); }) >= 6;
+    if (moment)
+        std::ranges::replace_if(
+            value, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); }, '9');
+    return value;
+}
+
+std::map<std::string, std::string> StoredValues() {
+    std::map<std::string, std::string> values;
+    for (const std::string& key : Store::Keys()) {
+        values[key] = Store::HoldsInt(key) ? std::to_string(Store::GetInt(key))
+                                           : fmt::format("\"{}\"", Shaped(Store::GetString(key)));
+    }
+    return values;
+}
+
+}  // namespace
+
+std::map<std::string, Records::Sight> Records::Look() {
+    std::map<std::string, Sight> seen;
+    const std::vector<GameObject*>& roots = Engine::Current().world->roots;
+    for (const GameObject* root : roots) LookAt(*root, NameAmong(roots, *root), seen);
+    return seen;
+}
+
+void Records::Begin(const std::string& name) {
+    if (!IsOn()) return;
+    if (file_.is_open()) End(false);
+    std::filesystem::create_directories(folder_);
+    file_.open(folder_ / (name + ".txt"));
+    file_ << "# What the child meets, step by step: run `tools/playtest/records --rewrite` to write it again.\n";
+}
+
+void Records::Forget(const std::string& name) {
+    if (!IsOn()) return;
+    std::error_code ignored;
+    std::filesystem::remove(folder_ / (name + ".txt"), ignored);
+}
+
+void Records::EndStep(const std::string& next) {
+    if (!IsOn()) return;
+    Write();
+    step_ = next;
+}
+
+void Records::End(bool finished) {
+    if (!IsOn() || !file_.is_open()) return;
+    Write();
+    file_ << (finished ? "played to the end\n" : "the play stopped here\n");
+    file_.close();
+}
+
+void Records::Write() {
+    const std::map<std::string, Sight> seen = Look();
+    const std::map<std::string, std::string> kept = StoredValues();
+    std::vector<std::string> lines;
+    for (const auto& [path, sight] : seen) {
+        if (!seen_.contains(path)) {
+            lines.push_back(
+                fmt::format("  shown   {}: {}, {}, at {}", path, sight.picture, sight.strength, sight.place));
+        }
+    }
+    for (const auto& [path, sight] : seen_) {
+        if (!seen.contains(path)) lines.push_back(fmt::format("  gone    {}", path));
+    }
+    for (const auto& [path, sight] : seen) {
+        const auto before = seen_.find(path);
+        if (before == seen_.end() || before->second == sight) continue;
+        std::vector<std::string> changes;
+        const auto change = [&](const std::string& was, const std::string& is) {
+            if (was != is) changes.push_back(fmt::format("{} -> {}", was, is));
+        };
+        change(before->second.picture, sight.picture);
+        change(before->second.strength, sight.strength);
+        change("at " + before->second.place, "at " + sight.place);
+        lines.push_back(fmt::format("  now     {}: {}", path, fmt::join(changes, "; ")));
+    }
+    std::ranges::sort(heard_);
+    for (const std::string& sound : heard_) lines.push_back(fmt::format("  heard   {}", sound));
+    for (const std::string& event : sent_) lines.push_back(fmt::format("  sent    {}", event));
+    for (const auto& [key, value] : kept) {
+        const auto before = kept_.find(key);
+        if (before == kept_.end() || before->second != value)
+            lines.push_back(fmt::format("  kept    {} = {}", key, value));
+    }
+    for (const auto& [key, value] : kept_) {
+        if (!kept.contains(key)) lines.push_back(fmt::format("  dropped {}", key));
+    }
+    if (file_.is_open()) {
+        file_ << "step: " << step_ << '\n';
+        for (const std::string& line : lines) file_ << line << '\n';
+    }
+    seen_ = seen;
+    kept_ = kept;
+    heard_.clear();
+    sent_.clear();
+}
+
+void Records::Sent(const std::string& event) {
+    if (IsOn()) sent_.push_back(event);
+}
+
+void Records::Start(int channel, const std::filesystem::path& file, bool loop) {
+    const std::string clip = file.stem().string();
+    voices_[channel] = {clip, loop};
+    const bool silent = volumes_[channel] <= 0;
+    if (IsOn()) heard_.push_back(clip + (loop ? " (a loop)" : "") + (silent ? " (silent)" : ""));
+}
+
+void Records::Stop(int channel) {
+    const auto voice = voices_.find(channel);
+    if (voice == voices_.end()) return;
+    if (IsOn() && voice->second.loop) heard_.push_back(voice->second.clip + " (the loop stopped)");
+    voices_.erase(voice);
+}
+
+void Records::Set(int channel, float volume, bool) { volumes_[channel] = volume; }
+
+}  // namespace playtest
