@@ -135,6 +135,11 @@ void Records::Begin(const std::string& name) {
     std::filesystem::create_directories(folder_);
     file_.open(folder_ / (name + ".txt"));
     file_ << "# What the child meets, step by step: run `tools/playtest/records --rewrite` to write it again.\n";
+    // Each record begins with all that is in sight and all that is stored, so that it reads on its own.
+    seen_.clear();
+    kept_.clear();
+    step_ = "opening";
+    Write();
 }
 
 void Records::Forget(const std::string& name) {
@@ -151,13 +156,15 @@ void Records::EndStep(const std::string& next) {
 
 void Records::End(bool finished) {
     if (!IsOn() || !file_.is_open()) return;
-    Write();
+    // A play that ends by opening the next scene leaves what is in sight then to the next record's opening.
+    Write(Scenes::LoadCount() == loads_);
     file_ << (finished ? "played to the end\n" : "the play stopped here\n");
     file_.close();
 }
 
-void Records::Write() {
-    const std::map<std::string, Sight> seen = Look();
+void Records::Write(bool sight) {
+    const std::map<std::string, Sight> seen = sight ? Look() : seen_;
+    loads_ = Scenes::LoadCount();
     const std::map<std::string, std::string> kept = StoredValues();
     std::vector<std::string> lines;
     for (const auto& [path, sight] : seen) {

@@ -48,12 +48,15 @@ public:
     static std::map<std::string, Sight> Look();
 
 private:
-    void Write();
+    /// Writes the step just over; what is in sight only if `sight`.
+    void Write(bool sight = true);
 
     std::filesystem::path folder_;
     std::ofstream file_;
     std::string step_ = "starting";
     std::map<std::string, Sight> seen_;
+    /// The scenes loaded when what was in sight was last written.
+    int loads_ = 0;
     std::map<std::string, std::string> kept_;
     std::vector<std::string> heard_, sent_;
     struct Voice {
