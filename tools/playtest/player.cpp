@@ -82,6 +82,11 @@ void Player::Frame() {
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
     if (options.checkHints && inLevel) hints.Watch(finger_, down_, step_);
     if (options.lookAtPictures && ++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
+    // What shows for a tenth of a second is seen.
+    if (records.IsOn() && ++framesUnrecorded_ >= std::max(options.fps / 10, 1)) {
+        framesUnrecorded_ = 0;
+        records.Glance();
+    }
     if (interruption && interruption()) {
         interruption = nullptr;
         throw Interrupted();

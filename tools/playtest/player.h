@@ -232,7 +232,7 @@ private:
     /// Where the glove that took each tool up for the work in hand ended its motion, on the screen.
     std::map<const GameObject*, Vec2> gloveEnds_;
     std::unique_ptr<ScenePainter> eyes_;
-    int framesUnseen_ = 0;
+    int framesUnseen_ = 0, framesUnrecorded_ = 0;
     std::map<const Texture*, std::weak_ptr<const Texture>> seen_;
 };
 

@@ -83,7 +83,8 @@ std::string NameAmong(const std::vector<GameObject*>& siblings, const GameObject
     return count > 1 ? fmt::format("{}#{}", object.name, place) : object.name;
 }
 
-void LookAt(const GameObject& object, const std::string& path, std::map<std::string, Records::Sight>& seen) {
+void LookAt(const GameObject& object, const std::string& path, bool glance,
+            std::map<std::string, Records::Sight>& seen) {
     if (!object.IsActive()) return;
     int drawn = 0;
     for (const Component* component : object.Components()) {
@@ -92,10 +93,13 @@ void LookAt(const GameObject& object, const std::string& path, std::map<std::str
         const std::string picture = PictureOf(*renderer);
         const char* band = Band(Strength(*renderer));
         if (picture.empty() || !band) continue;
-        seen[++drawn == 1 ? path : fmt::format("{} ({})", path, drawn)] = {picture, band, PlaceOf(object)};
+        constexpr const char* kMasked[] = {"", ", inside its mask", ", outside its mask"};
+        seen[++drawn == 1 ? path : fmt::format("{} ({})", path, drawn)] = {
+            picture, band + std::string(kMasked[static_cast<int>(renderer->maskInteraction)]),
+            glance ? std::string() : PlaceOf(object)};
     }
     for (const GameObject* child : object.Children()) {
-        LookAt(*child, path + "/" + NameAmong(object.Children(), *child), seen);
+        LookAt(*child, path + "/" + NameAmong(object.Children(), *child), glance, seen);
     }
 }
 
@@ -122,11 +126,16 @@ std::map<std::string, std::string> StoredValues() {
 
 }  // namespace
 
-std::map<std::string, Records::Sight> Records::Look() {
+std::map<std::string, Records::Sight> Records::Look(bool glance) {
     std::map<std::string, Sight> seen;
     const std::vector<GameObject*>& roots = Engine::Current().world->roots;
-    for (const GameObject* root : roots) LookAt(*root, NameAmong(roots, *root), seen);
+    for (const GameObject* root : roots) LookAt(*root, NameAmong(roots, *root), glance, seen);
     return seen;
+}
+
+void Records::Glance() {
+    if (!IsOn()) return;
+    for (auto& [path, sight] : Look(true)) passing_.emplace(path, sight.picture);
 }
 
 void Records::Begin(const std::string& name) {
@@ -138,8 +147,8 @@ void Records::Begin(const std::string& name) {
     // Each record begins with all that is in sight and all that is stored, so that it reads on its own.
     seen_.clear();
     kept_.clear();
+    passing_.clear();
     step_ = "opening";
-    Write();
 }
 
 void Records::Forget(const std::string& name) {
@@ -162,9 +171,9 @@ void Records::End(bool finished) {
     file_.close();
 }
 
-void Records::Write(bool sight) {
-    const std::map<std::string, Sight> seen = sight ? Look() : seen_;
-    loads_ = Scenes::LoadCount();
+void Records::Write(bool looking) {
+    const std::map<std::string, Sight> seen = looking ? Look() : seen_;
+    const int loads = std::exchange(loads_, Scenes::LoadCount());
     const std::map<std::string, std::string> kept = StoredValues();
     std::vector<std::string> lines;
     for (const auto& [path, sight] : seen) {
@@ -175,6 +184,14 @@ void Records::Write(bool sight) {
     }
     for (const auto& [path, sight] : seen_) {
         if (!seen.contains(path)) lines.push_back(fmt::format("  gone    {}", path));
+    }
+    // What came and went within the step, or showed a picture for a while that it had neither before nor after.
+    for (const auto& [path, picture] : passing_) {
+        const auto shows = [&](const std::map<std::string, Sight>& sights) {
+            const auto found = sights.find(path);
+            return found != sights.end() && found->second.picture == picture;
+        };
+        if (looking && !shows(seen) && !shows(seen_)) lines.push_back(fmt::format("  passed  {}: {}", path, picture));
     }
     for (const auto& [path, sight] : seen) {
         const auto before = seen_.find(path);
@@ -188,9 +205,16 @@ void Records::Write(bool sight) {
         change("at " + before->second.place, "at " + sight.place);
         lines.push_back(fmt::format("  now     {}: {}", path, fmt::join(changes, "; ")));
     }
-    std::ranges::sort(heard_);
-    for (const std::string& sound : heard_) lines.push_back(fmt::format("  heard   {}", sound));
-    for (const std::string& event : sent_) lines.push_back(fmt::format("  sent    {}", event));
+    // Where the step ended by opening the next scene, what that scene plays and sends belongs to the next record.
+    const auto before = [loads](const Heard& item) { return item.loads == loads; };
+    std::vector<Heard> heard, sent;
+    std::ranges::partition_copy(std::exchange(heard_, {}), std::back_inserter(heard), std::back_inserter(heard_),
+                                [&](const Heard& item) { return looking || before(item); });
+    std::ranges::partition_copy(std::exchange(sent_, {}), std::back_inserter(sent), std::back_inserter(sent_),
+                                [&](const Heard& item) { return looking || before(item); });
+    std::ranges::sort(heard, {}, &Heard::what);
+    for (const Heard& sound : heard) lines.push_back(fmt::format("  heard   {}", sound.what));
+    for (const Heard& event : sent) lines.push_back(fmt::format("  sent    {}", event.what));
     for (const auto& [key, value] : kept) {
         const auto before = kept_.find(key);
         if (before == kept_.end() || before->second != value)
@@ -205,25 +229,25 @@ void Records::Write(bool sight) {
     }
     seen_ = seen;
     kept_ = kept;
-    heard_.clear();
-    sent_.clear();
+    passing_.clear();
 }
 
 void Records::Sent(const std::string& event) {
-    if (IsOn()) sent_.push_back(event);
+    if (IsOn()) sent_.push_back({Scenes::LoadCount(), event});
 }
 
 void Records::Start(int channel, const std::filesystem::path& file, bool loop) {
     const std::string clip = file.stem().string();
     voices_[channel] = {clip, loop};
     const bool silent = volumes_[channel] <= 0;
-    if (IsOn()) heard_.push_back(clip + (loop ? " (a loop)" : "") + (silent ? " (silent)" : ""));
+    if (IsOn()) heard_.push_back({Scenes::LoadCount(), clip + (loop ? " (a loop)" : "") + (silent ? " (silent)" : "")});
 }
 
 void Records::Stop(int channel) {
     const auto voice = voices_.find(channel);
     if (voice == voices_.end()) return;
-    if (IsOn() && voice->second.loop) heard_.push_back(voice->second.clip + " (the loop stopped)");
+    if (IsOn() && voice->second.loop)
+        heard_.push_back({Scenes::LoadCount(), voice->second.clip + " (the loop stopped)"});
     voices_.erase(voice);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,14 @@ public:
         std::string picture, strength, place;
         friend bool operator==(const Sight&, const Sight&) = default;
     };
-    /// Everything drawn just now, by path.
-    static std::map<std::string, Sight> Look();
+    /// Everything drawn just now, by path; at a glance, without places.
+    static std::map<std::string, Sight> Look(bool glance = false);
+    /// Notes what shows just now, for what comes and goes within a step.
+    void Glance();
 
 private:
-    /// Writes the step just over; what is in sight only if `sight`.
-    void Write(bool sight = true);
+    /// Writes the step just over; what is in sight only if `looking`.
+    void Write(bool looking = true);
 
     std::filesystem::path folder_;
     std::ofstream file_;
@@ -58,7 +61,14 @@ private:
     /// The scenes loaded when what was in sight was last written.
     int loads_ = 0;
     std::map<std::string, std::string> kept_;
-    std::vector<std::string> heard_, sent_;
+    /// A sound or an event, with the scenes loaded when it came.
+    struct Heard {
+        int loads;
+        std::string what;
+    };
+    std::vector<Heard> heard_, sent_;
+    /// Each path and picture glanced at in the step.
+    std::set<std::pair<std::string, std::string>> passing_;
     struct Voice {
         std::string clip;
         bool loop;
