@@ -14,8 +14,10 @@ namespace {
 
 /// Places are rounded to this many pixels, so that an art nudge seldom shows.
 constexpr float kPlaceGrain = 20;
-/// The pictures that only pulse to ask for a tool to be brought: a part of the hints.
-constexpr std::array<std::string_view, 2> kRings{"kit/hints/ring", "teeth/mess/ring"};
+/// The hints' own art: gloves, arrows and the rings that pulse to ask for a tool to be brought.
+constexpr std::string_view kHintArt = "kit/hints/";
+constexpr std::array<std::string_view, 1> kRings{"teeth/mess/ring"};
+const std::string kNone;
 
 /// Strength in the bands that a child tells apart; nothing below the first, which is not seen at all.
 const char* Band(float alpha) {
@@ -69,7 +71,11 @@ std::string PlaceOf(const GameObject& object) {
 bool IsHint(const Renderer& renderer) {
     if (renderer.gameObject().GetInParents<content::kit::GloveHint>()) return true;
     const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
-    return sprite && sprite->sprite && std::ranges::find(kRings, sprite->sprite.Name()) != kRings.end();
+    const auto* image = dynamic_cast<const Image*>(&renderer);
+    const std::string& name = sprite                   ? sprite->sprite ? sprite->sprite.Name() : kNone
+                              : image && image->sprite ? image->sprite.Name()
+                                                       : kNone;
+    return name.starts_with(kHintArt) || std::ranges::find(kRings, name) != kRings.end();
 }
 
 /// Siblings of one name are told apart by their place among them, counted from 1.
@@ -83,23 +89,51 @@ std::string NameAmong(const std::vector<GameObject*>& siblings, const GameObject
     return count > 1 ? fmt::format("{}#{}", object.name, place) : object.name;
 }
 
-void LookAt(const GameObject& object, const std::string& path, bool glance,
+/// What the clips that play just now pose, and the state of each.
+using Posed = std::map<ObjectId, std::string>;
+
+Posed PosedByClips() {
+    Posed posed;
+    for (const Animator* animator : Engine::Current().animators.Members()) {
+        for (const ObjectId target : animator->Posing()) posed.emplace(target, animator->CurrentState());
+    }
+    return posed;
+}
+
+/// The clip that moves the object, or one of those it stands on, if one does.
+const std::string* MovingClip(const GameObject& object, const Posed& posed) {
+    for (const GameObject* at = &object; at; at = at->Parent().get()) {
+        if (const auto found = posed.find(at->Id()); found != posed.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+void LookAt(const GameObject& object, const std::string& path, bool glance, const Posed& posed,
             std::map<std::string, Records::Sight>& seen) {
     if (!object.IsActive()) return;
     int drawn = 0;
     for (const Component* component : object.Components()) {
         const auto* renderer = dynamic_cast<const Renderer*>(component);
         if (!renderer || !renderer->IsLive() || IsHint(*renderer)) continue;
-        const std::string picture = PictureOf(*renderer);
+        std::string picture = PictureOf(*renderer);
         const char* band = Band(Strength(*renderer));
         if (picture.empty() || !band) continue;
+        // A clip that steps through pictures or strengths, or moves the thing, is told by its name: the frame or the
+        // pose caught at the end of a step is the moment's.
         constexpr const char* kMasked[] = {"", ", inside its mask", ", outside its mask"};
-        seen[++drawn == 1 ? path : fmt::format("{} ({})", path, drawn)] = {
-            picture, band + std::string(kMasked[static_cast<int>(renderer->maskInteraction)]),
-            glance ? std::string() : PlaceOf(object)};
+        std::string strength = band + std::string(kMasked[static_cast<int>(renderer->maskInteraction)]);
+        if (const auto clip = posed.find(renderer->Id()); clip != posed.end()) {
+            picture = fmt::format("the clip \"{}\"", clip->second);
+            strength = "as the clip goes";
+        }
+        const std::string* moving = MovingClip(object, posed);
+        std::string place = glance   ? std::string()
+                            : moving ? fmt::format("moving in the clip \"{}\"", *moving)
+                                     : "at " + PlaceOf(object);
+        seen[++drawn == 1 ? path : fmt::format("{} ({})", path, drawn)] = {picture, strength, place};
     }
     for (const GameObject* child : object.Children()) {
-        LookAt(*child, path + "/" + NameAmong(object.Children(), *child), glance, seen);
+        LookAt(*child, path + "/" + NameAmong(object.Children(), *child), glance, posed, seen);
     }
 }
 
@@ -129,7 +163,8 @@ std::map<std::string, std::string> StoredValues() {
 std::map<std::string, Records::Sight> Records::Look(bool glance) {
     std::map<std::string, Sight> seen;
     const std::vector<GameObject*>& roots = Engine::Current().world->roots;
-    for (const GameObject* root : roots) LookAt(*root, NameAmong(roots, *root), glance, seen);
+    const Posed posed = PosedByClips();
+    for (const GameObject* root : roots) LookAt(*root, NameAmong(roots, *root), glance, posed, seen);
     return seen;
 }
 
@@ -178,8 +213,7 @@ void Records::Write(bool looking) {
     std::vector<std::string> lines;
     for (const auto& [path, sight] : seen) {
         if (!seen_.contains(path)) {
-            lines.push_back(
-                fmt::format("  shown   {}: {}, {}, at {}", path, sight.picture, sight.strength, sight.place));
+            lines.push_back(fmt::format("  shown   {}: {}, {}, {}", path, sight.picture, sight.strength, sight.place));
         }
     }
     for (const auto& [path, sight] : seen_) {
@@ -202,7 +236,7 @@ void Records::Write(bool looking) {
         };
         change(before->second.picture, sight.picture);
         change(before->second.strength, sight.strength);
-        change("at " + before->second.place, "at " + sight.place);
+        change(before->second.place, sight.place);
         lines.push_back(fmt::format("  now     {}: {}", path, fmt::join(changes, "; ")));
     }
     // Where the step ended by opening the next scene, what that scene plays and sends belongs to the next record.

@@ -16,8 +16,9 @@ namespace playtest {
 /// each analytics event; and each stored value that changed. One file for each level or entry played, so that a run
 /// can be held against the one before it.
 ///
-/// A thing is what a renderer draws on an active object, named by its path in the scene. The hints' gloves and rings
-/// are left out: they are checked by the hints themselves, and their motion belongs to the moment, not to the rules.
+/// A thing is what a renderer draws on an active object, named by its path in the scene. The hints' gloves, arrows and
+/// rings are left out: they are checked by the hints themselves, and when they come and go belongs to the moment, not
+/// to the rules. A picture or a pose that a playing clip steps through is told by the clip's name.
 class Records : public AudioOutput {
 public:
     /// Nothing is written while the folder is empty.
