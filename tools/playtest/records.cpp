@@ -1,13 +1,13 @@
 #include "playtest/records.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 
 #include "content/kit/hints.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
-
-#include <fmt/ranges.h>
 
 namespace playtest {
 namespace {
@@ -44,7 +44,10 @@ std::string PictureOf(const Renderer& renderer) {
         return picture;
     }
     if (const auto* text = dynamic_cast<const Text*>(&renderer)) {
-        return text->text.empty() ? std::string() : fmt::format("\"{}\"", text->text);
+        // One line a thing: a text's own breaks are written as "\n".
+        std::string shown;
+        for (const char letter : text->text) letter == '\n' ? shown += "\\n" : shown += letter;
+        return shown.empty() ? std::string() : fmt::format("\"{}\"", shown);
     }
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(&renderer)) {
         return particles->IsPlaying() ? "particles" : std::string();
