@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
+#include "frame/scene/particles_manager.h"
 
 namespace playtest {
 namespace {
@@ -81,6 +82,18 @@ bool IsHint(const Renderer& renderer) {
     return name.starts_with(kHintArt) || std::ranges::find(kRings, name) != kRings.end();
 }
 
+/// The jingles of which the rules draw one at random, by the name of their family; the draw is the moment's.
+std::string ClipOf(const std::filesystem::path& file) {
+    std::string clip = file.stem().string();
+    for (const std::string_view family : {"task_", "achievement_"}) {
+        if (clip.starts_with(family) && clip.size() > family.size() &&
+            std::ranges::all_of(clip.substr(family.size()), [](char letter) { return std::isdigit(letter); })) {
+            return std::string(family) + "N, drawn at random";
+        }
+    }
+    return clip;
+}
+
 /// Siblings of one name are told apart by their place among them, counted from 1.
 std::string NameAmong(const std::vector<GameObject*>& siblings, const GameObject& object) {
     int place = 0, count = 0;
@@ -135,8 +148,11 @@ void LookAt(const GameObject& object, const std::string& path, bool glance, cons
                                      : "at " + PlaceOf(object);
         seen[++drawn == 1 ? path : fmt::format("{} ({})", path, drawn)] = {picture, strength, place};
     }
+    // Of the celebrations the rules draw one at random: which one shows is the moment's.
+    const bool atRandom = static_cast<bool>(object.Get<ParticlesManager>());
     for (const GameObject* child : object.Children()) {
-        LookAt(*child, path + "/" + NameAmong(object.Children(), *child), glance, posed, seen);
+        const std::string name = atRandom ? "(a celebration drawn at random)" : NameAmong(object.Children(), *child);
+        LookAt(*child, path + "/" + name, glance, posed, seen);
     }
 }
 
@@ -274,7 +290,7 @@ void Records::Sent(const std::string& event) {
 }
 
 void Records::Start(int channel, const std::filesystem::path& file, bool loop) {
-    const std::string clip = file.stem().string();
+    const std::string clip = ClipOf(file);
     voices_[channel] = {clip, loop};
     const bool silent = volumes_[channel] <= 0;
     if (IsOn()) heard_.push_back({Scenes::LoadCount(), clip + (loop ? " (a loop)" : "") + (silent ? " (silent)" : "")});
