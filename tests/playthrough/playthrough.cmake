@@ -4,9 +4,14 @@
 # with the hints checked: each act where its glove shows it, on a thing large enough.
 set(playthrough ${CMAKE_CURRENT_LIST_DIR}/playthrough.py)
 set(flags_off ${CMAKE_CURRENT_LIST_DIR}/flags_off.json)
+# The straight plays of the shipped map and of each entry write what the child meets into `records_made`, and one test
+# for each level and entry holds it against the record kept in `tests/records/` (`tools/playtest/records`).
+set(records_made ${CMAKE_BINARY_DIR}/records)
+set(records_kept ${CMAKE_SOURCE_DIR}/tests/records)
+set(records ${CMAKE_CURRENT_LIST_DIR}/records.py)
 # Each name is followed by its options, separated by commas.
 set(playthroughs
-    "Shipped" "--check-hints"
+    "Shipped" "--check-hints,--records,${records_made}"
     "FlagsOff" "--remote,${flags_off}"
     "SloppySeed1" "--seed,1,--check-hints"
     "SloppySeed2" "--seed,2"
@@ -20,6 +25,16 @@ while(playthroughs)
     add_test(NAME playthrough.${name} COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> ${options})
     set_tests_properties(playthrough.${name} PROPERTIES TIMEOUT 1800 ENVIRONMENT "${test_environment}")
 endwhile()
+set_tests_properties(playthrough.Shipped PROPERTIES FIXTURES_SETUP records.map)
+foreach(level RANGE 1 25)
+    set(name level-${level})
+    if(level LESS 10)
+        set(name level-0${level})
+    endif()
+    add_test(NAME records.${name} COMMAND Python3::Interpreter ${records} ${records_made}/${name}.txt
+                                          ${records_kept}/${name}.txt)
+    set_tests_properties(records.${name} PROPERTIES FIXTURES_REQUIRED records.map)
+endforeach()
 
 foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
     foreach(style "" "--sloppy" "--sloppy,--home")
@@ -30,11 +45,19 @@ foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
         if(style MATCHES "home")
             set(hints "")
         endif()
+        if(style STREQUAL "")
+            set(hints --check-hints --records ${records_made})
+        endif()
         string(REPLACE "," ";" style "${style}")
         add_test(NAME playthrough.category.${category}${suffix}
                  COMMAND Python3::Interpreter ${playthrough} $<TARGET_FILE:playtest> --category ${category} ${style} ${hints})
         set_tests_properties(playthrough.category.${category}${suffix} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
     endforeach()
+    set_tests_properties(playthrough.category.${category} PROPERTIES FIXTURES_SETUP records.${category})
+    add_test(NAME records.category-${category} COMMAND Python3::Interpreter ${records}
+                                                       ${records_made}/category-${category}.txt
+                                                       ${records_kept}/category-${category}.txt)
+    set_tests_properties(records.category-${category} PROPERTIES FIXTURES_REQUIRED records.${category})
 endforeach()
 
 # A damaged or missing picture or sound of the build fails the playtest, in one line naming it.

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays the whole map with the playtest, and checks what each level paid and which steps it reported.
 
-    playthrough.py PLAYTEST [--remote FILE] [--seed N [--home]] [--check-hints]
-    playthrough.py PLAYTEST --category NAME [--sloppy [--home]] [--check-hints]
+    playthrough.py PLAYTEST [--remote FILE] [--seed N [--home]] [--check-hints] [--records DIR]
+    playthrough.py PLAYTEST --category NAME [--sloppy [--home]] [--check-hints] [--records DIR]
 
 First all 25 levels are played straight through. Each must finish with no logged error and pay something into the
 wallet. With a seed, the map is then played again as a child would (and, with --home, each level is left half way at a
@@ -12,6 +12,9 @@ that lasted past its moment for Home must have had Home pressed.
 
 Unless it was left half way, a level of the treatments, the leg, the lips or the teeth must report its start, its
 activities and its end exactly as its rules give them, in that order: a step that ends early, late or twice shows here.
+
+With --records, the straight play writes a record of what each level showed, played, sent and kept into DIR, for
+the record tests to hold against the stored ones.
 
 With --check-hints every play checks each act against the hints: each level must have been played by some acts, each
 of them hinted or a step that the rules leave without a glove, and none of them a fault.
@@ -78,9 +81,9 @@ def check_hints(lines, what):
             sys.exit(f"{what}: {line.get('level', line.get('category'))} broke the hints: {hints}")
 
 
-def play_category(playtest, category, sloppy, home, hinted):
+def play_category(playtest, category, sloppy, home, hinted, records):
     options = ["--category", category, "--seed", "7", *(["--sloppy"] if sloppy else []), *(["--home"] if home else []),
-               *(["--check-hints"] if hinted else [])]
+               *(["--check-hints"] if hinted else []), *(["--records", records] if records else [])]
     result = subprocess.run([playtest, *options], capture_output=True, text=True, timeout=900)
     lines = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
     if result.returncode != 0 or len(lines) != 1 or not lines[0]["finished"] or lines[0]["errors"]:
@@ -128,13 +131,15 @@ def main():
     arguments.add_argument("--category", choices=CATEGORY_STEPS)
     arguments.add_argument("--sloppy", action="store_true")
     arguments.add_argument("--check-hints", action="store_true")
+    arguments.add_argument("--records")
     options = arguments.parse_args()
     if options.category:
-        return play_category(options.playtest, options.category, options.sloppy, options.home, options.check_hints)
+        return play_category(options.playtest, options.category, options.sloppy, options.home, options.check_hints,
+                             options.records)
     remote = ["--remote", options.remote] if options.remote else []
     remote += ["--check-hints"] if options.check_hints else []
 
-    plain = play(options.playtest, *remote)
+    plain = play(options.playtest, *remote, *(["--records", options.records] if options.records else []))
     unpaid = [level for level, coins in plain.items() if coins <= 0]
     if unpaid:
         sys.exit(f"these levels paid nothing: {unpaid}")

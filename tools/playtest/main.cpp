@@ -17,6 +17,10 @@ struct Errand {
     std::string category = {};
 
     std::string Name() const { return level > 0 ? fmt::format("level {}", level) : category; }
+    /// The name of its record.
+    std::string RecordName() const {
+        return level > 0 ? fmt::format("level-{:02}", level) : fmt::format("category-{}", category);
+    }
 };
 
 void Open(Player& player, const Errand& errand) {
@@ -119,6 +123,7 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
              const std::function<void()>& play) {
     const int errorsBefore = Log::ErrorCount();
     player.hints.errand = errand.level > 0 ? fmt::format("level {}", errand.level) : errand.category;
+    player.records.Begin(errand.RecordName());
     const double start = Time::RealNow();
     bool finished = false;
     try {
@@ -127,6 +132,7 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
     } catch (const std::exception& error) {
         ReportStall(player, errand, error.what());
     }
+    player.records.End(finished);
     nlohmann::ordered_json line;
     errand.level > 0 ? line["level"] = errand.level : line["category"] = errand.category;
     line["finished"] = finished;
@@ -157,6 +163,7 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
 
 bool Run(const Options& options, const std::vector<Errand>& errands, bool leaveHalfWay) {
     Player player(options);
+    for (const Errand& errand : errands) player.records.Forget(errand.RecordName());
     player.hints.seed = options.seed;
     player.hints.sloppy = options.sloppy;
     player.hints.pictures = options.shots;
@@ -198,6 +205,8 @@ int main(int argc, char** argv) {
     program.add_option("--data-dir", options.dataDir, "Where progress is kept; a temporary folder otherwise");
     program.add_option("--shots", options.shots, "A folder for a picture of each step");
     program.add_option("--record", options.record, "A file for the pointer events, as JSON lines");
+    program.add_option("--records", options.records,
+                       "A folder for a record of what each level shows, plays, sends and keeps, step by step");
     program.add_flag("--check-hints", options.checkHints,
                      "Check that a hint shows each act of the plays, and that each thing pressed is large enough");
     program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");

@@ -45,6 +45,7 @@ Handle<GameObject> PressableNamed(std::string_view name) {
 
 Player::Player(Options given)
     : options(std::move(given)),
+      records(options.records),
       dataFolder_(options.dataDir.empty() ? MakeTemporaryFolder() : options.dataDir),
       random_(options.seed) {
     if (!options.record.empty()) record_.open(options.record);
@@ -63,13 +64,17 @@ void Player::Restart() {
     seen_.clear();
     down_ = false;
     secondFinger_.reset();
-    game_ = std::make_unique<Game>(
-        Game::Options{.dataFolder = dataFolder_,
-                      .remoteConfigFile = options.remote,
-                      .seed = options.seed,
-                      .graphics = &OffScreenGraphics(),
-                      .browser = [this](const std::string& link) { links.push_back(link); },
-                      .onAnalyticsEvent = [this](const std::string& name) { events.push_back(name); }});
+    game_ = std::make_unique<Game>(Game::Options{.dataFolder = dataFolder_,
+                                                 .remoteConfigFile = options.remote,
+                                                 .seed = options.seed,
+                                                 .graphics = &OffScreenGraphics(),
+                                                 .audio = records.IsOn() ? &records : nullptr,
+                                                 .browser = [this](const std::string& link) { links.push_back(link); },
+                                                 .onAnalyticsEvent =
+                                                     [this](const std::string& name) {
+                                                         events.push_back(name);
+                                                         records.Sent(name);
+                                                     }});
 }
 
 void Player::Frame() {
@@ -77,6 +82,11 @@ void Player::Frame() {
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
     if (options.checkHints && inLevel) hints.Watch(finger_, down_, step_);
     if (options.lookAtPictures && ++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
+    // What shows for a tenth of a second is seen.
+    if (records.IsOn() && ++framesUnrecorded_ >= std::max(options.fps / 10, 1)) {
+        framesUnrecorded_ = 0;
+        records.Glance();
+    }
     if (interruption && interruption()) {
         interruption = nullptr;
         throw Interrupted();
@@ -144,6 +154,7 @@ bool Player::AwaitGlove(std::string_view what, std::optional<Gesture> gesture, c
 }
 
 void Player::Step(std::string name) {
+    records.EndStep(name);
     step_ = std::move(name);
     Shot(step_);
 }

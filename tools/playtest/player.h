@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/render/scene_painter.h"
 #include "playtest/hints.h"
+#include "playtest/records.h"
 
 namespace playtest {
 
@@ -32,6 +33,8 @@ struct Options {
     std::filesystem::path dataDir = {};
     std::filesystem::path shots = {};
     std::filesystem::path record = {};
+    /// A folder for a record of what each level shows, plays, sends and keeps, step by step.
+    std::filesystem::path records = {};
     /// Checks each act of the plays against the hints that show.
     bool checkHints = false;
     /// Whether the player reads each picture that comes on the screen. Where every frame is drawn, the drawing does.
@@ -63,6 +66,8 @@ public:
     /// Watches the acts while a level's play runs, if hints are checked.
     HintCheck hints;
     bool inLevel = false;
+    /// What the child meets, written down at the end of each step. It outlives the game, which plays into it.
+    Records records;
 
     /// While one lives, the player's presses mean this act, as the glove would show it.
     class Acting {
@@ -227,7 +232,7 @@ private:
     /// Where the glove that took each tool up for the work in hand ended its motion, on the screen.
     std::map<const GameObject*, Vec2> gloveEnds_;
     std::unique_ptr<ScenePainter> eyes_;
-    int framesUnseen_ = 0;
+    int framesUnseen_ = 0, framesUnrecorded_ = 0;
     std::map<const Texture*, std::weak_ptr<const Texture>> seen_;
 };
 

@@ -93,6 +93,13 @@ void Animator::Pose(float time) {
     }
 }
 
+std::vector<ObjectId> Animator::Posing() const {
+    std::vector<ObjectId> posed;
+    if (states_.empty() || finished_ || !IsLive()) return posed;
+    for (const Clip::Track& track : states_[current_].clip.tracks_) posed.push_back(track.target);
+    return posed;
+}
+
 void Animator::Advance(float seconds) {
     if (states_.empty()) return;
     RewindIfDeactivated();

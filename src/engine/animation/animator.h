@@ -39,6 +39,9 @@ public:
     float StateLength() const { return states_.at(current_).clip.Length(); }
     /// Whether the present clip has run out.
     bool IsFinished() const { return finished_; }
+    /// What the present clip poses while it plays: objects, and the renderers whose pictures, strength or tint it
+    /// steps through. Nothing once it has run out or the animator is off.
+    std::vector<ObjectId> Posing() const;
 
     void Advance(float seconds);
     void OnEnable() override;
