@@ -119,9 +119,24 @@ struct Strokes : EngineTest {
 };
 
 TEST_F(Strokes, AStrokeInOneFrameMeetsAllThatItCrossesOnceAtAnyFrameRate) {
-    for (const int rate : {13, 24, 60}) {
-        SCOPED_TRACE(rate);
+    // The tool a body and the marks not; then the marks bodies too, and older than the tool's collider; then only the
+    // marks bodies.
+    for (const auto& [rate, marksAreBodies, toolIsBody] : {std::tuple(13, false, true),
+                                                           {24, false, true},
+                                                           {60, false, true},
+                                                           {13, true, true},
+                                                           {60, true, true},
+                                                           {13, true, false},
+                                                           {60, true, false}}) {
+        SCOPED_TRACE(testing::Message() << rate << " fps, marks bodies " << marksAreBodies << ", tool " << toolIsBody);
         fps = rate;
+        if (marksAreBodies && !marks.front()->gameObject().Get<Body>()) {
+            for (Counter* mark : marks) mark->gameObject().Add<Body>();
+            tool.Get<Collider>()->SetEnabled(false);
+            tool.Get<Collider>()->SetEnabled(true);
+        }
+        if (!toolIsBody) Destroy(tool.Get<Body>());
+        Frame();
         for (Counter* mark : marks) mark->Clear();
         // About 540 pixels a frame, over the row and back, and over it again.
         Stroke({{-2, 0}, {2.2, 0}});

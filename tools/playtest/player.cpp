@@ -418,7 +418,7 @@ void Player::Hold(Handle<GameObject> target, const Condition& done, float second
 
 void Player::MoveTowards(Vec2 point, float speed) {
     const Vec2 way = kReachable.Clamp(point) - finger_;
-    const float stride = speed / options.fps;
+    const float stride = options.fastStrokes && down_ ? kFastStride : speed / options.fps;
     const Vec2 next = way.Length() <= stride ? kReachable.Clamp(point) : finger_ + way * (stride / way.Length());
     if (down_ && next != finger_) Feed(Change::Move, next);
     finger_ = next;
@@ -456,7 +456,13 @@ bool Player::Steer(const Place& tip, const Place& goal, const Condition& done, f
         const auto passed = static_cast<float>(Time::RealNow() - start);
         if (passed >= seconds) return false;
         const Vec2 wanted = goal() + Rotated({rub, 0}, passed * kRubDegreesPerSecond);
-        MoveTowards(finger_ + OnScreen(wanted) - OnScreen(tip()), kHandSpeed);
+        Vec2 to = finger_ + OnScreen(wanted) - OnScreen(tip());
+        // Quick strokes go through the goal and back, and never rest on it at a frame.
+        if (const Vec2 way = to - finger_; options.fastStrokes && way.Length() < kFastStride) {
+            if (way.Length() > 1) strokeWay_ = way * (1 / way.Length());
+            to += strokeWay_ * (kFastStride / 2);
+        }
+        MoveTowards(to, kHandSpeed);
     }
     return true;
 }
@@ -495,7 +501,9 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             Arrived(OnScreen(tip()));
             return;
         }
-        const float reach = Distance(OnScreen(led() + Vec2(rub, 0)), OnScreen(led()));
+        // A quick stroke goes through the goal and half its length past.
+        const float reach =
+            Distance(OnScreen(led() + Vec2(rub, 0)), OnScreen(led())) + (options.fastStrokes ? kFastStride / 4 : 0);
         const bool arrived = Distance(OnScreen(tip()), OnScreen(led())) <= reach * 2 + kNear;
         if (hasty || !arrived) Release();
         if (hasty) Wait(Between(0, 0.4f));

@@ -16,7 +16,7 @@ constexpr float kTouching = 1e-4f;
 /// However narrow the body and long its way, it is looked at in no more places than this in one step.
 constexpr int kMostPlaces = 64;
 
-Vec2 Where(const Body& body) { return body.gameObject().Position().xy(); }
+Vec2 Where(const Collider& collider) { return collider.gameObject().Position().xy(); }
 
 /// How thin the shape is, across its narrowest way.
 float Narrowest(const Collider::Shape& shape) {
@@ -103,13 +103,14 @@ void Physics::Step(int stepsLeft) {
 
 void Physics::FollowFinger(const std::function<void()>& drag) {
     beforeDrag_.clear();
-    for (Body* body : Engine::Current().bodies.Members()) beforeDrag_.emplace_back(body, Where(*body));
+    for (Collider* collider : Engine::Current().colliders.Members())
+        beforeDrag_.emplace_back(collider, Where(*collider));
     drag();
-    for (const auto& [body, from] : beforeDrag_) {
-        if (!body || !body->IsLive() || Where(*body) == from) continue;
-        auto way = std::ranges::find(ways_, body.Id(), [](const Way& each) { return each.body.Id(); });
-        if (way == ways_.end()) way = ways_.insert(ways_.end(), {body, {}});
-        way->legs.push_back({from, Where(*body)});
+    for (const auto& [collider, from] : beforeDrag_) {
+        if (!collider || !collider->IsLive() || Where(*collider) == from) continue;
+        auto way = std::ranges::find(ways_, collider.Id(), [](const Way& each) { return each.collider.Id(); });
+        if (way == ways_.end()) way = ways_.insert(ways_.end(), {collider, {}});
+        way->legs.push_back({from, Where(*collider)});
     }
 }
 
@@ -117,18 +118,17 @@ void Physics::Advance(int stepsLeft) {
     passes_.clear();
     std::erase_if(ways_, [&](Way& way) {
         // Moved by anything but the finger since, it goes on from where that put it.
-        if (!way.body || !way.body->IsLive() || way.legs.empty() || Where(*way.body) != way.legs.back().to) return true;
+        if (!way.collider || !way.collider->IsLive() || way.legs.empty() || Where(*way.collider) != way.legs.back().to)
+            return true;
+        const auto candidate = std::ranges::find(candidates_, &*way.collider, &Candidate::collider);
+        if (candidate == candidates_.end()) return true;
         float length = 0;
         for (const Leg& leg : way.legs) length += Distance(leg.from, leg.to);
-        float narrowest = std::numeric_limits<float>::max();
-        for (const Candidate& candidate : candidates_) {
-            if (candidate.body == &*way.body) narrowest = std::min(narrowest, Narrowest(*candidate.shape));
-        }
         // Half its width at a time, it passes over all that lies in its way.
-        const float stride = std::max({narrowest / 2, length / kMostPlaces, 1e-6f});
+        const float stride = std::max({Narrowest(*candidate->shape) / 2, length / kMostPlaces, 1e-6f});
 
-        const Vec2 at = Where(*way.body);
-        Pass& pass = passes_.emplace_back(Pass{&*way.body, {}});
+        const Vec2 at = Where(*way.collider);
+        Pass& pass = passes_.emplace_back(Pass{&*way.collider, {}});
         float share = length / static_cast<float>(stepsLeft);
         while (!way.legs.empty() && (share > 0 || stepsLeft == 1)) {
             Leg& leg = way.legs.front();
@@ -151,8 +151,8 @@ void Physics::Advance(int stepsLeft) {
     });
 }
 
-const Physics::Pass* Physics::PassOf(const Body* body) const {
-    const auto found = std::ranges::find(passes_, body, &Pass::body);
+const Physics::Pass* Physics::PassOf(const Collider* collider) const {
+    const auto found = std::ranges::find(passes_, collider, &Pass::collider);
     return found == passes_.end() ? nullptr : &*found;
 }
 
@@ -168,24 +168,34 @@ std::vector<Physics::Contact> Physics::FindContacts(int stepsLeft) {
     Collider::Shape shifted;
     for (const Candidate& mover : candidates_) {
         if (!mover.body) continue;
-        const Pass* pass = PassOf(mover.body);
-        // In the order in which its way comes to them, and each once.
-        for (const Vec2 offset : pass ? pass->offsets : kWhereItStands) {
-            const bool standing = offset == Vec2();
-            if (!standing) shifted = Shifted(*mover.shape, offset);
-            const Collider::Shape& shape = standing ? *mover.shape : shifted;
-            for (const Candidate& other : candidates_) {
-                const bool otherIsOlder = &other < &mover;
-                if (other.body == mover.body || (other.body && otherIsOlder)) continue;
-                if (!shape.bounds.Overlaps(other.shape->bounds)) continue;
-                if (!(mover.collider->isTrigger || other.collider->isTrigger) || !ShapesOverlap(shape, *other.shape))
-                    continue;
+        const Pass* pass = PassOf(mover.collider);
+        met_.clear();
+        for (const Candidate& other : candidates_) {
+            const bool otherIsOlder = &other < &mover;
+            if (other.body == mover.body || (other.body && otherIsOlder)) continue;
+            if (!(mover.collider->isTrigger || other.collider->isTrigger)) continue;
+            // Where the other is on its way, the mover goes the other way past it; where both are, they go together.
+            const Pass* otherPass = PassOf(other.collider);
+            const std::vector<Vec2>& offsets = pass && !otherPass   ? pass->offsets
+                                               : otherPass && !pass ? otherPass->offsets
+                                                                    : kWhereItStands;
+            const float sense = otherPass ? -1 : 1;
+            for (std::size_t place = 0; place < offsets.size(); ++place) {
+                const Vec2 offset = offsets[place] * sense;
+                const Rect bounds{mover.shape->bounds.min + offset, mover.shape->bounds.max + offset};
+                if (!bounds.Overlaps(other.shape->bounds)) continue;
+                if (offset != Vec2()) shifted = Shifted(*mover.shape, offset);
+                if (!ShapesOverlap(offset != Vec2() ? shifted : *mover.shape, *other.shape)) continue;
                 Collider* a = otherIsOlder ? other.collider : mover.collider;
                 Collider* b = otherIsOlder ? mover.collider : other.collider;
-                const Contact contact{a, b, a->timesEnabled_, b->timesEnabled_};
-                if (!pass || std::ranges::count(contacts, contact) == 0) contacts.push_back(contact);
+                // Once, at the first place on the way that meets it.
+                met_.emplace_back(place, Contact{a, b, a->timesEnabled_, b->timesEnabled_});
+                break;
             }
         }
+        // In the order in which the way comes to them.
+        std::ranges::stable_sort(met_, {}, &std::pair<std::size_t, Contact>::first);
+        for (const auto& [place, contact] : met_) contacts.push_back(contact);
     }
     return contacts;
 }
