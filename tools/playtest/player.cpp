@@ -462,6 +462,7 @@ bool Player::Steer(const Place& tip, const Place& goal, const Condition& done, f
             if (way.Length() > 1) strokeWay_ = way * (1 / way.Length());
             to += strokeWay_ * (kFastStride / 2);
         }
+        tipWas_ = OnScreen(tip());
         MoveTowards(to, kHandSpeed);
     }
     return true;
@@ -501,10 +502,15 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             Arrived(OnScreen(tip()));
             return;
         }
-        // A quick stroke goes through the goal and half its length past.
-        const float reach =
-            Distance(OnScreen(led() + Vec2(rub, 0)), OnScreen(led())) + (options.fastStrokes ? kFastStride / 4 : 0);
-        const bool arrived = Distance(OnScreen(tip()), OnScreen(led())) <= reach * 2 + kNear;
+        const float reach = Distance(OnScreen(led() + Vec2(rub, 0)), OnScreen(led()));
+        // A quick stroke never rests on the goal: it is there if the working end went over it in the last frame.
+        Vec2 tipAt = OnScreen(tip());
+        if (options.fastStrokes) {
+            const Vec2 way = tipAt - tipWas_, off = OnScreen(led()) - tipWas_;
+            const float along = Dot(way, way) > 0 ? std::clamp(Dot(off, way) / Dot(way, way), 0.0f, 1.0f) : 0;
+            tipAt = tipWas_ + way * along;
+        }
+        const bool arrived = Distance(tipAt, OnScreen(led())) <= reach * 2 + kNear;
         if (hasty || !arrived) Release();
         if (hasty) Wait(Between(0, 0.4f));
     }

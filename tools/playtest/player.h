@@ -218,6 +218,8 @@ private:
     Vec2 finger_;
     /// Which way a quick stroke through a goal goes, on the screen.
     Vec2 strokeWay_{1, 0};
+    /// Where the working end of the tool in hand was before the last frame of steering, on the screen.
+    Vec2 tipWas_;
     bool down_ = false;
     /// Where the second finger is down, if it is.
     std::optional<Vec2> secondFinger_;
