@@ -77,9 +77,10 @@ void Engine::Step(double seconds) {
     ++clock.frame;
 
     pointer->Run();
-    for (clock.physicsDue += delta; clock.physicsDue >= Time::kPhysicsStep; clock.physicsDue -= Time::kPhysicsStep) {
-        physics->Step();
-    }
+    clock.physicsDue += delta;
+    int due = 0;
+    for (double left = clock.physicsDue; left >= Time::kPhysicsStep; left -= Time::kPhysicsStep) ++due;
+    for (; clock.physicsDue >= Time::kPhysicsStep; clock.physicsDue -= Time::kPhysicsStep) physics->Step(due--);
     world->RunStarts();
     world->RunUpdates();
     scheduler->Run();

@@ -1,7 +1,9 @@
 # The whole game played by pointer: the map from level 1 to 25 and round, under the shipped remote values and with every
 # flag off, straight and as a child would, and each entry of the category menu, straight, as a child would and left by
 # Home on the way. The shipped map, one sloppy seed of it and every entry played straight and as a child would are played
-# with the hints checked: each act where its glove shows it, on a thing large enough.
+# with the hints checked: each act where its glove shows it, on a thing large enough. The map, straight and as a child
+# would, and every entry as a child would are played again on a machine that draws 13 frames a second, with quick
+# strokes that never rest on their goals: every step must end by what the strokes pass over.
 set(playthrough ${CMAKE_CURRENT_LIST_DIR}/playthrough.py)
 set(flags_off ${CMAKE_CURRENT_LIST_DIR}/flags_off.json)
 # The straight plays of the shipped map and of each entry write what the child meets into `records_made`, and one test
@@ -18,7 +20,8 @@ set(playthroughs
     "SloppySeed3FlagsOff" "--seed,3,--remote,${flags_off}"
     "SloppySeed4FlagsOff" "--seed,4,--remote,${flags_off}"
     "HomeSeed5" "--seed,5,--home"
-    "HomeSeed6FlagsOff" "--seed,6,--home,--remote,${flags_off}")
+    "HomeSeed6FlagsOff" "--seed,6,--home,--remote,${flags_off}"
+    "FastStrokesSeed8At13Fps" "--seed,8,--fast-strokes,--fps,13")
 while(playthroughs)
     list(POP_FRONT playthroughs name options)
     string(REPLACE "," ";" options "${options}")
@@ -37,12 +40,13 @@ foreach(level RANGE 1 25)
 endforeach()
 
 foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
-    foreach(style "" "--sloppy" "--sloppy,--home")
+    foreach(style "" "--sloppy" "--sloppy,--home" "--sloppy,--fast-strokes,--fps,13")
         string(REPLACE "--" "." suffix "${style}")
         string(REPLACE "," "" suffix "${suffix}")
-        # A play left by Home is checked for what Home leaves, not for its hints.
+        # A play left by Home is checked for what Home leaves, and one of quick strokes for what they pass over, not
+        # for its hints.
         set(hints --check-hints)
-        if(style MATCHES "home")
+        if(style MATCHES "home|fast")
             set(hints "")
         endif()
         if(style STREQUAL "")

@@ -2,7 +2,9 @@
 """Plays the whole map with the playtest, and checks what each level paid and which steps it reported.
 
     playthrough.py PLAYTEST [--remote FILE] [--seed N [--home]] [--check-hints] [--records DIR]
+                   [--fast-strokes] [--fps N]
     playthrough.py PLAYTEST --category NAME [--sloppy [--home]] [--check-hints] [--records DIR]
+                   [--fast-strokes] [--fps N]
 
 First all 25 levels are played straight through. Each must finish with no logged error and pay something into the
 wallet. With a seed, the map is then played again as a child would (and, with --home, each level is left half way at a
@@ -81,9 +83,9 @@ def check_hints(lines, what):
             sys.exit(f"{what}: {line.get('level', line.get('category'))} broke the hints: {hints}")
 
 
-def play_category(playtest, category, sloppy, home, hinted, records):
+def play_category(playtest, category, sloppy, home, hinted, records, hand):
     options = ["--category", category, "--seed", "7", *(["--sloppy"] if sloppy else []), *(["--home"] if home else []),
-               *(["--check-hints"] if hinted else []), *(["--records", records] if records else [])]
+               *(["--check-hints"] if hinted else []), *(["--records", records] if records else []), *hand]
     result = subprocess.run([playtest, *options], capture_output=True, text=True, timeout=900)
     lines = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
     if result.returncode != 0 or len(lines) != 1 or not lines[0]["finished"] or lines[0]["errors"]:
@@ -132,12 +134,17 @@ def main():
     arguments.add_argument("--sloppy", action="store_true")
     arguments.add_argument("--check-hints", action="store_true")
     arguments.add_argument("--records")
+    arguments.add_argument("--fast-strokes", action="store_true")
+    arguments.add_argument("--fps", type=int)
     options = arguments.parse_args()
+    # How the player's hand moves, and how fast the machine draws.
+    hand = [*(["--fast-strokes"] if options.fast_strokes else []), *(["--fps", str(options.fps)] if options.fps else [])]
     if options.category:
         return play_category(options.playtest, options.category, options.sloppy, options.home, options.check_hints,
-                             options.records)
+                             options.records, hand)
     remote = ["--remote", options.remote] if options.remote else []
     remote += ["--check-hints"] if options.check_hints else []
+    remote += hand
 
     plain = play(options.playtest, *remote, *(["--records", options.records] if options.records else []))
     unpaid = [level for level, coins in plain.items() if coins <= 0]

@@ -199,6 +199,9 @@ int main(int argc, char** argv) {
     program.add_option("--seed", options.seed, "For the game's and the player's random numbers");
     program.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(5, 60));
     program.add_flag("--sloppy", options.sloppy, "Play as a child would");
+    program.add_flag(
+        "--fast-strokes", options.fastStrokes,
+        "Move the finger up to 300 pixels a frame in every stroke, as a quick child or a slow machine does");
     program.add_flag("--sound-off", options.soundOff, "Switch the sound effects off in the settings first");
     program.add_flag("--home", home, "Press Home at a random moment of each level, then play it through");
     program.add_option("--remote", options.remote, "A JSON object of remote keys")->check(CLI::ExistingFile);

@@ -429,7 +429,7 @@ void Player::Hold(Handle<GameObject> target, const Condition& done, float second
 
 void Player::MoveTowards(Vec2 point, float speed) {
     const Vec2 way = kReachable.Clamp(point) - finger_;
-    const float stride = speed / options.fps;
+    const float stride = options.fastStrokes && down_ ? kFastStride : speed / options.fps;
     const Vec2 next = way.Length() <= stride ? kReachable.Clamp(point) : finger_ + way * (stride / way.Length());
     if (down_ && next != finger_) Feed(Change::Move, next);
     finger_ = next;
@@ -467,7 +467,14 @@ bool Player::Steer(const Place& tip, const Place& goal, const Condition& done, f
         const auto passed = static_cast<float>(Time::RealNow() - start);
         if (passed >= seconds) return false;
         const Vec2 wanted = goal() + Rotated({rub, 0}, passed * kRubDegreesPerSecond);
-        MoveTowards(finger_ + OnScreen(wanted) - OnScreen(tip()), kHandSpeed);
+        Vec2 to = finger_ + OnScreen(wanted) - OnScreen(tip());
+        // Quick strokes go through the goal and back, and never rest on it at a frame.
+        if (const Vec2 way = to - finger_; options.fastStrokes && way.Length() < kFastStride) {
+            if (way.Length() > 1) strokeWay_ = way * (1 / way.Length());
+            to += strokeWay_ * (kFastStride / 2);
+        }
+        tipWas_ = OnScreen(tip());
+        MoveTowards(to, kHandSpeed);
     }
     return true;
 }
@@ -507,7 +514,14 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             return;
         }
         const float reach = Distance(OnScreen(led() + Vec2(rub, 0)), OnScreen(led()));
-        const bool arrived = Distance(OnScreen(tip()), OnScreen(led())) <= reach * 2 + kNear;
+        // A quick stroke never rests on the goal: it is there if the working end went over it in the last frame.
+        Vec2 tipAt = OnScreen(tip());
+        if (options.fastStrokes) {
+            const Vec2 way = tipAt - tipWas_, off = OnScreen(led()) - tipWas_;
+            const float along = Dot(way, way) > 0 ? std::clamp(Dot(off, way) / Dot(way, way), 0.0f, 1.0f) : 0;
+            tipAt = tipWas_ + way * along;
+        }
+        const bool arrived = Distance(tipAt, OnScreen(led())) <= reach * 2 + kNear;
         if (hasty || !arrived) Release();
         if (hasty) Wait(Between(0, 0.4f));
     }

@@ -26,6 +26,8 @@ struct Options {
     unsigned seed = 1;
     int fps = 60;
     bool sloppy = false;
+    /// Every stroke goes up to `kFastStride` pixels a frame, whatever its speed.
+    bool fastStrokes = false;
     /// Switches the sound effects off in the settings, once the map is up.
     bool soundOff = false;
     std::filesystem::path remote = {};
@@ -186,6 +188,7 @@ public:
     float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random_); }
 
     static constexpr float kHandSpeed = 900;
+    static constexpr float kFastStride = 300;
 
 private:
     void Feed(Pointer::Change change, Vec2 point, int finger = 0);
@@ -218,6 +221,10 @@ private:
     std::string step_ = "starting";
     int shotCount_ = 0;
     Vec2 finger_;
+    /// Which way a quick stroke through a goal goes, on the screen.
+    Vec2 strokeWay_{1, 0};
+    /// Where the working end of the tool in hand was before the last frame of steering, on the screen.
+    Vec2 tipWas_;
     bool down_ = false;
     /// Where the second finger is down, if it is.
     std::optional<Vec2> secondFinger_;

@@ -1,6 +1,7 @@
 #include "engine/input/pointer.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
 
@@ -152,7 +153,8 @@ void Pointer::Drag(const Touch& touch) {
     if (const auto control = grip_.control; control && control->IsUsable()) {
         Guarded(control.Id(), [&] { control->OnTouchMoved(touch.position); });
     }
-    Tell(&Component::OnDrag);
+    // What the drag moves, the finger takes along its way, over all that lies between.
+    Engine::Current().physics->FollowFinger([&] { Tell(&Component::OnDrag); });
 }
 
 void Pointer::Release(const Touch& touch) {
