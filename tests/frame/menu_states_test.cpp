@@ -144,3 +144,88 @@ TEST_F(MenuStates, EachPanelOpenedASecondTimeShowsAsItDidTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The dialogues of the menus that show, by name.
+std::set<std::string> DialoguesShown() {
+    std::set<std::string> shown;
+    for (const char* name :
+         {"Daily Reward Popup", "Settings Popup", "Coin Shop Popup", "Prompt Popup", "Exit Panel", "Ad card"}) {
+        if (FindObject(name)) shown.insert(name);
+    }
+    if (FindComponent<InventoryManager>()->shopPanel->IsActive()) shown.insert("Skin Shop");
+    return shown;
+}
+
+// Every button of every dialogue of the menus, each pressed on a fresh map: what shows after it, what it pays, what it
+// reports, which link it opens, whether the game quits and whether the music plays on.
+TEST_F(MenuStates, EveryButtonOfEveryDialogueDoesItsOwnThing) {
+    struct Row {
+        std::string button;
+        /// How the dialogue is opened from the map; "Back" is the key.
+        std::vector<std::string> open;
+        std::set<std::string> shownAfter;
+        int coins = 0;
+        /// The ends of the events sent by the press, in order.
+        std::vector<std::string> sent = {};
+        std::string link = {};
+        bool quits = false, music = true;
+    };
+    const std::vector<Row> rows{
+        {"Claim Daily Reward", {}, {}, 100},
+        {"Close Daily Reward", {}, {}},
+        {"Close Settings", {"Settings Button"}, {}},
+        {"Music On", {"Settings Button"}, {"Settings Popup"}, 0, {}, {}, false, false},
+        {"Sound On", {"Settings Button"}, {"Settings Popup"}},
+        {"Rate Us", {"Settings Button"}, {"Settings Popup"}, 0, {}, "/store/apps/details?id=com.example.pamperparlour"},
+        {"More Games", {"Settings Button"}, {"Settings Popup"}, 0, {}, "more-games"},
+        {"Privacy", {"Settings Button"}, {"Settings Popup"}, 0, {}, "privacy"},
+        {"Close Coin Shop", {"Plus Button"}, {}},
+        {"Free Coins", {"Plus Button"}, {"Coin Shop Popup", "Prompt Popup"}},
+        {"Prompt No", {"Up Lips"}, {}},
+        {"Prompt Yes", {"Up Lips"}, {"Prompt Popup", "Ad card"}, 0, {"Rewarded_Showing"}},
+        {"Exit No", {"Back"}, {}},
+        {"Exit Yes", {"Back"}, {"Exit Panel"}, 0, {}, {}, true},
+        {"Back Button", {"Shop Button"}, {}},
+        {"Shop Settings Button", {"Shop Button"}, {"Skin Shop", "Settings Popup"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        for (const std::string& key : Store::Keys()) Store::Remove(key);
+        player.Frame();
+        player.Restart();
+        player.WaitUntil("the map", IsOnMap);
+        player.Wait(1);
+        ASSERT_EQ(DialoguesShown(), std::set<std::string>{"Daily Reward Popup"});
+        if (!row.open.empty()) player.Tap("Close Daily Reward");
+        for (const std::string& step : row.open) {
+            if (step == "Back") {
+                player.PressKey(Key::Back);
+            } else {
+                if (step == "Up Lips") ScrollTo(player, player.WaitFor(step));
+                player.Tap(step);
+            }
+        }
+        player.Wait(1);
+        const std::size_t eventsBefore = player.events.size(), linksBefore = player.links.size();
+        player.Tap(row.button);
+        player.Wait(3);
+        EXPECT_EQ(DialoguesShown(), row.shownAfter);
+        EXPECT_EQ(CoinManager::GetCoins(), row.coins);
+        std::vector<std::string> sent;
+        for (std::size_t i = eventsBefore; i < player.events.size(); ++i) {
+            const std::string& name = player.events[i];
+            sent.push_back(name.substr(name.find('_', name.find("_L_") + 3) + 1));
+        }
+        EXPECT_EQ(sent, row.sent);
+        ASSERT_EQ(player.links.size() - linksBefore, row.link.empty() ? 0u : 1u);
+        if (!row.link.empty()) {
+            EXPECT_THAT(player.links.back(), testing::EndsWith(row.link));
+        }
+        EXPECT_EQ(Engine::Current().quitRequested, row.quits);
+        EXPECT_EQ(std::ranges::count(Audio::Audible(), "music/menu"), row.music ? 1 : 0);
+    }
+}
+
+}  // namespace

@@ -134,7 +134,8 @@ TEST_F(Ads, EachFormatKeyChoosesItsOwnNetworkFromTheFirstConfigurationAndFromACh
 
         for (const auto& [value, network] : {std::pair{Json(2), Applovin}, {Json(0), None}, {Json(1), Admob}}) {
             SCOPED_TRACE(value.dump());
-            Player& q = Start(Json::object({{"ads", {{"rewardedNetworkType", "Admob"}}}}), Json::object({{key, value}}));
+            Player& q =
+                Start(Json::object({{"ads", {{"rewardedNetworkType", "Admob"}}}}), Json::object({{key, value}}));
             BootToMap(q);
             std::vector<AdsManager::NetworkType> expected = editor;
             for (std::size_t i = 0; i < std::size(formats); ++i) {
