@@ -83,7 +83,7 @@ std::vector<std::string> Drawn(const GameObject& root) {
         if (!object.IsActive()) return;
         const std::string path = above + "/" + object.name;
         const Vec2 at = ScreenPointOf(object);
-        std::string part = fmt::format("{} at {:.0f},{:.0f}", path, at.x, at.y);
+        std::string part = fmt::format("{} at {:.0f},{:.0f} scale {:.2f}", path, at.x, at.y, object.LocalScale().x);
         if (const auto image = object.Get<Image>()) {
             part +=
                 fmt::format(" {} alpha {:.2f} fill {:.2f}", image->sprite.Name(), image->color.a, image->fillAmount);
@@ -123,19 +123,23 @@ TEST_F(MenuStates, EachPanelOpenedASecondTimeShowsAsItDidTheFirst) {
     BootToMap(player);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        std::vector<std::string> first;
+        // As it comes in, and once it is in.
+        std::vector<std::string> first[2];
         for (int opening = 0; opening < 2; ++opening) {
             c.open(player);
-            player.Wait(1.5f);
-            const Handle<GameObject> panel = c.shown();
-            ASSERT_TRUE(panel && panel->IsActive());
-            const std::vector<std::string> drawn = Drawn(*panel);
-            if (opening == 0) {
-                first = drawn;
-                ASSERT_GT(first.size(), 3u) << "too little drawn to compare";
-            } else {
-                EXPECT_EQ(drawn, first);
+            for (int moment = 0; moment < 2; ++moment) {
+                player.Wait(moment == 0 ? 0.15f : 1.35f);
+                const Handle<GameObject> panel = c.shown();
+                ASSERT_TRUE(panel && panel->IsActive());
+                const std::vector<std::string> drawn = Drawn(*panel);
+                if (opening == 0) {
+                    first[moment] = drawn;
+                    ASSERT_GT(drawn.size(), 3u) << "too little drawn to compare";
+                } else {
+                    EXPECT_EQ(drawn, first[moment]) << (moment == 0 ? "as it came in" : "once it was in");
+                }
             }
+            const Handle<GameObject> panel = c.shown();
             player.Tap(c.close);
             player.Wait(1.5f);
             EXPECT_FALSE(panel->IsActive());
