@@ -170,3 +170,64 @@ TEST_F(EventStream, AStraightPlayOfTheMapSendsWhatTheRulesGiveAndKeepsOnlyTheNam
 }
 
 }  // namespace
+
+namespace {
+
+/// The events in the analytics file from the `from`th on, without their flag letters.
+std::vector<std::string> SentSince(const std::filesystem::path& file, std::size_t from) {
+    const std::vector<std::string> all = EventsInFile(file);
+    std::vector<std::string> sent;
+    for (std::size_t i = from; i < all.size(); ++i) sent.push_back(all[i].substr(4));
+    return sent;
+}
+
+// In each scene that ends a level, the finish panel's Claim 2x is pressed, declined, pressed again and watched: each
+// press reports itself, the watched ad its showing and its grant, and the next slot follows, as the rules give.
+TEST_F(EventStream, ADoubledClaimReportsItsPressesAndItsAdInEachSceneThatEndsALevel) {
+    Player& p = Start();
+    BootToMap(p);
+    const auto file = data / "analytics.jsonl";
+    // The ear care, the face, the leg, the teeth, the bottom and the upper lips.
+    for (const int level : {1, 5, 6, 11, 12, 18}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        if (!IsOnMap()) GoHome(p);
+        OpenLevel(p, level);
+        p.interruption = [] {
+            const Handle<GameObject> claim = FindObject("Claim 2x Button");
+            return claim && Player::CanPress(claim);
+        };
+        try {
+            // The face goes on from its nose treatment to the decoration.
+            while (PlayScene(p) == Ending::HandedOver) {
+            }
+        } catch (const Interrupted&) {
+        }
+        p.interruption = nullptr;
+        ASSERT_TRUE(FindObject("Claim 2x Button")) << "no finish panel";
+        p.Wait(1.2f);
+        const int pending = CoinManager::CurrentCoins, coins = CoinManager::GetCoins();
+        std::size_t seen = EventsInFile(file).size();
+
+        p.Tap("Claim 2x Button");
+        p.Tap("Prompt No");
+        p.Wait(1);
+        EXPECT_THAT(SentSince(file, seen), testing::ElementsAre(fmt::format("L_{}_Claim_2x_Pressed", level)));
+        EXPECT_EQ(CoinManager::GetCoins(), coins) << "a declined ad paid";
+        seen = EventsInFile(file).size();
+
+        p.Tap("Claim 2x Button");
+        WatchAd(p);
+        EXPECT_EQ(CoinManager::GetCoins(), coins + 2 * pending);
+        const int loads = Scenes::LoadCount();
+        p.WaitUntil(
+            "the next slot", [loads] { return Scenes::LoadCount() > loads && !IsOnMap(); }, 30);
+        const auto sent = SentSince(file, seen);
+        ASSERT_GE(sent.size(), 4u);
+        EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 4),
+                    testing::ElementsAre(
+                        fmt::format("L_{}_Claim_2x_Pressed", level), fmt::format("L_{}_Rewarded_Showing", level),
+                        fmt::format("L_{}_Rewarded_Shown", level), fmt::format("L_{}_Selection_Pressed", level + 1)));
+    }
+}
+
+}  // namespace
