@@ -2,6 +2,7 @@
 
 #include "frame/economy/skin_shop.h"
 #include "frame/played_game.h"
+#include "support/drawn.h"
 
 namespace {
 
@@ -74,28 +75,6 @@ TEST_F(MenuStates, OneUnlockOpensItsOwnLockAndNoOther) {
 }  // namespace
 
 namespace {
-
-/// What is drawn of an object and all it holds: each shown part, where it is, its picture, tint and text.
-std::vector<std::string> Drawn(const GameObject& root) {
-    std::vector<std::string> parts;
-    const std::function<void(const GameObject&, const std::string&)> look = [&](const GameObject& object,
-                                                                                const std::string& above) {
-        if (!object.IsActive()) return;
-        const std::string path = above + "/" + object.name;
-        const Vec2 at = ScreenPointOf(object);
-        std::string part = fmt::format("{} at {:.0f},{:.0f} scale {:.2f}", path, at.x, at.y, object.LocalScale().x);
-        if (const auto image = object.Get<Image>()) {
-            part +=
-                fmt::format(" {} alpha {:.2f} fill {:.2f}", image->sprite.Name(), image->color.a, image->fillAmount);
-        }
-        if (const auto text = object.Get<Text>()) part += fmt::format(" \"{}\"", text->text);
-        if (const auto group = object.Get<CanvasGroup>()) part += fmt::format(" group {:.2f}", group->alpha);
-        parts.push_back(std::move(part));
-        for (const GameObject* child : object.Children()) look(*child, path);
-    };
-    look(root, "");
-    return parts;
-}
 
 // Each panel of the menus is opened, closed and opened again: the second time it shows just as it did the first.
 TEST_F(MenuStates, EachPanelOpenedASecondTimeShowsAsItDidTheFirst) {
