@@ -257,6 +257,10 @@ TEST_F(Tattoos, EachTabOpenedASecondTimeShowsAsItDidTheFirst) {
         player.Tap(button);
         player.Wait(1);
         const std::vector<std::string> first = Drawn(panel);
+        // The pressed tab alone stands open.
+        const auto open = std::ranges::count_if(
+            first, [](const std::string& part) { return part.find("/Open at") != std::string::npos; });
+        EXPECT_EQ(open, 1);
         player.Tap(other);
         player.Wait(1);
         EXPECT_NE(Drawn(panel), first) << "the other tab shows nothing else";

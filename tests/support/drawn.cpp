@@ -14,7 +14,9 @@ std::vector<std::string> Drawn(const GameObject& root) {
         if (!object.IsActive()) return;
         const std::string path = above + "/" + object.name;
         const Vec2 at = ScreenPointOf(object);
-        std::string part = fmt::format("{} at {:.0f},{:.0f} scale {:.2f}", path, at.x, at.y, object.LocalScale().x);
+        const Vec2 size = object.RectSize();
+        std::string part = fmt::format("{} at {:.0f},{:.0f} size {:.0f}x{:.0f} scale {:.2f}", path, at.x, at.y, size.x,
+                                       size.y, object.LocalScale().x);
         if (const auto image = object.Get<Image>()) {
             part +=
                 fmt::format(" {} alpha {:.2f} fill {:.2f}", image->sprite.Name(), image->color.a, image->fillAmount);
