@@ -20,15 +20,8 @@ std::string InFile(const Player& player, const std::string& key) {
     return found == stored.end() ? "absent" : found->second;
 }
 
-/// A local date and time in the form of the daily reward's key, `hours` ago.
-std::string HoursAgo(int hours) {
-    const std::time_t then = std::time(nullptr) - hours * 3600;
-    std::tm local{};
-    localtime_r(&then, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%y %H:%M:%S", &local);
-    return text;
-}
+/// The daily reward's key as it is kept, `hours` ago.
+std::string HoursAgo(int hours) { return RegionalDateTime(std::time(nullptr) - hours * 3600); }
 
 // Each act of the frame, done by pointer, and the keys that the rules name for it, with their kinds and values, as they
 // stand in the saved game's file: a reader that shares a wrong name with its writer passes round trips, not this.
@@ -83,7 +76,7 @@ TEST_F(StoredKeys, EachActKeepsItsValueUnderTheKeyThatTheRulesName) {
         if (Shows("Skin Shop") && FindObject("Back Button")) player.Tap("Back Button");
     }
     // The claim is kept as the local date and time, in the short date and long time of the player's region.
-    EXPECT_THAT(InFile(player, "LastRewardClaim"), testing::MatchesRegex(R"('[0-9]+/[0-9]+/[0-9]+ [0-9:]+')"));
+    EXPECT_TRUE(IsARecentClaim(InFile(player, "LastRewardClaim"))) << InFile(player, "LastRewardClaim");
     // Of the decoration items, none is ever kept.
     for (const auto& [key, value] : StoredInFile(player.DataFolder() / "store.sqlite")) {
         for (const char* kind : {"earRing", "earTatto", "neckTatto", "bindi", "noseRing", "payal", "legTatto"}) {

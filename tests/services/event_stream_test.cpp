@@ -148,7 +148,8 @@ TEST_F(EventStream, AStraightPlayOfTheMapSendsWhatTheRulesGiveAndKeepsOnlyTheNam
 
         auto stored = StoredInFile(data / "store.sqlite");
         const std::string claim = stored["LastRewardClaim"];
-        EXPECT_TRUE(std::regex_match(claim, std::regex(R"('\d{1,2}/\d{1,2}/\d{2} \d{2}:\d{2}:\d{2}')"))) << claim;
+        // The date of the reward's showing, in the region's own form.
+        EXPECT_TRUE(IsARecentClaim(claim)) << claim;
         EXPECT_TRUE(std::regex_match(stored["Coins"], std::regex(R"([1-9]\d*)"))) << stored["Coins"];
         stored.erase("LastRewardClaim");
         stored.erase("Coins");

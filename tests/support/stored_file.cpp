@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <clocale>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -34,4 +35,23 @@ std::vector<std::string> EventsInFile(const std::filesystem::path& file) {
         if (!line.empty()) events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
     }
     return events;
+}
+
+std::string RegionalDateTime(std::time_t time) {
+    locale_t region = newlocale(LC_TIME_MASK, "", nullptr);
+    if (!region) region = newlocale(LC_TIME_MASK, "C", nullptr);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[256];
+    const std::size_t length = strftime_l(text, sizeof text, "%x %X", &local, region);
+    freelocale(region);
+    return {text, length};
+}
+
+bool IsARecentClaim(const std::string& stored) {
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t moment = now - 120; moment <= now + 1; ++moment) {
+        if (stored == "'" + RegionalDateTime(moment) + "'") return true;
+    }
+    return false;
 }
