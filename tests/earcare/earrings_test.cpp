@@ -1,6 +1,7 @@
 #include "earcare/decoration/ear_ring_controller.h"
 #include "earcare/decoration/ear_ring_data_controller.h"
 #include "earcare/salon.h"
+#include "support/stored_file.h"
 
 namespace {
 
@@ -67,10 +68,18 @@ TEST_F(Earrings, ADesignBoughtInOneLevelIsOpenInTheNext) {
     EXPECT_EQ(CoinManager::GetCoins(), 0);
     EXPECT_FALSE(LockOf(3)->IsActive());
     player.Tap(Design(3));
+    player.Frame();
+    // Kept under the portion and the design, as the rules name it.
+    EXPECT_EQ(StoredInFile(player.DataFolder() / "store.sqlite").at("Portion0Item3"), "1");
 
     Open(EarTypes::VampireEar);
     EXPECT_FALSE(LockOf(3)->IsActive());
     EXPECT_TRUE(LockOf(5)->IsActive());
+
+    // A design that an earlier build kept open under its name.
+    Store::SetInt("Portion0Item5", 1);
+    Open(EarTypes::ElifEar);
+    EXPECT_FALSE(LockOf(5)->IsActive());
 }
 
 TEST_F(Earrings, OneCoinShortOpensTheCoinShopAndPlacesNothing) {

@@ -1,8 +1,10 @@
 #include "earcare/decoration/color_selection.h"
+#include "earcare/decoration/tattoo_controller.h"
 #include "earcare/decoration/tattoo_item_controller.h"
 #include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
 #include "playtest/plays/eardeco.h"
+#include "support/drawn.h"
 
 namespace {
 
@@ -228,6 +230,44 @@ TEST_F(Tattoos, WithoutTheSizeFlagTheShapeLeadsStraightToThePaints) {
     player.Tap(player.WaitFor("Tattoo Done"));
     PlayTattoo(player);
     player.WaitFor("Camera Button");
+}
+
+// Each tab of the shape and paint panels, opened again after another: it shows just as it did the first time.
+TEST_F(Tattoos, EachTabOpenedASecondTimeShowsAsItDidTheFirst) {
+    Flag("tattooModuleCheck", false);
+    Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
+    player.Wait(1);
+    struct Case {
+        const char *tab, *other;
+        bool shapes;
+    };
+    for (const auto& [tab, other, shapes] : {Case{"ear tab", "neck tab", true},
+                                             {"neck tab", "ear tab", true},
+                                             {"colours tab", "glitters tab", false},
+                                             {"glitters tab", "patterns tab", false},
+                                             {"patterns tab", "colours tab", false}}) {
+        SCOPED_TRACE(tab);
+        if (std::string_view(tab) == "colours tab") {
+            PickTattooOption(player, "ear", 0);
+            player.Tap("Shape Next");
+        }
+        const Handle<GameObject> button = player.WaitFor(tab);
+        const TattooController& module = *TattooController::Instance;
+        const GameObject& panel = shapes ? *module.tattooSelection : *module.colorPanel;
+        player.Tap(button);
+        player.Wait(1);
+        const std::vector<std::string> first = Drawn(panel);
+        // The pressed tab alone stands open.
+        const auto open = std::ranges::count_if(
+            first, [](const std::string& part) { return part.find("/Open at") != std::string::npos; });
+        EXPECT_EQ(open, 1);
+        player.Tap(other);
+        player.Wait(1);
+        EXPECT_NE(Drawn(panel), first) << "the other tab shows nothing else";
+        player.Tap(tab);
+        player.Wait(1);
+        EXPECT_EQ(Drawn(panel), first);
+    }
 }
 
 TEST_F(Tattoos, TheSkipFlagHandsTheModuleBackAtOnce) {

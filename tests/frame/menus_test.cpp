@@ -84,6 +84,35 @@ TEST_F(Menus, ADragFromAButtonScrollsAndStartsNothing) {
     }
 }
 
+// The level list scrolls both ways, and the category menu pages both ways, by a long swipe or a short flick: a swipe
+// there and one back bring each button to where it was, and start nothing.
+TEST_F(Menus, EachScrollerOfTheMapGoesBothWays) {
+    struct Case {
+        const char* button;
+        Vec2 way;
+        float speed;
+    };
+    BootToMap(player);
+    for (const Case& c :
+         {Case{"Level 3", {0, -300}, 900}, {"Ear Button", {-280, 0}, 900}, {"Ear Button", {-90, 0}, 2400}}) {
+        SCOPED_TRACE(fmt::format("{} at {} px/s", c.button, c.speed));
+        const Handle<GameObject> button = FindObject(c.button);
+        const Vec2 start = ScreenPointOf(*button);
+        for (const Vec2 swipe : {c.way, -c.way}) {
+            // Across where the button stood, which the scroller covers whichever way it has gone.
+            const Vec2 from = ScreenPointOf(*button);
+            player.Swipe(start - swipe / 2, start + swipe / 2, c.speed);
+            player.Wait(4);
+            ASSERT_TRUE(IsOnMap());
+            const Vec2 moved = ScreenPointOf(*button) - from;
+            EXPECT_GT((moved.x * swipe.x + moved.y * swipe.y) / swipe.Length(), std::min(200.0f, swipe.Length()))
+                << "went " << moved.x << "," << moved.y;
+        }
+        EXPECT_LT(Distance(ScreenPointOf(*button), start), 40);
+    }
+    EXPECT_EQ(TimesSent("Selection_Pressed"), 0);
+}
+
 TEST_F(Menus, EveryCategoryLeadsToItsSceneAndTheLipsTakeOneAdEach) {
     struct Case {
         const char *category, *destination;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "frame/frame.h"
 #include "platform/ad_networks.h"
 #include "playtest/steps.h"
@@ -106,6 +108,54 @@ TEST_F(Ads, TheRemoteRewardKeyChoosesANetworkOnlyWhenItNamesOne) {
         ASSERT_NE(AdsManager::Instance->FirebaseRemoteConfigObject, nullptr);
         EXPECT_EQ(AdsManager::Instance->rewardedNetworkType, network);
         player.reset();
+    }
+}
+
+// Each of the four format keys sets its own format's network, from the first configuration and from one that changes
+// during play, and only when it names a network.
+TEST_F(Ads, EachFormatKeyChoosesItsOwnNetworkFromTheFirstConfigurationAndFromAChange) {
+    using enum AdsManager::NetworkType;
+    using Member = AdsManager::NetworkType AdsManager::*;
+    const std::pair<const char*, Member> formats[] = {{"reward", &AdsManager::rewardedNetworkType},
+                                                      {"banner", &AdsManager::bannerNetworkType},
+                                                      {"interstitial", &AdsManager::interstitialNetworkType},
+                                                      {"appOpen", &AdsManager::appOpenNetworkType}};
+    for (const auto& [key, member] : formats) {
+        SCOPED_TRACE(key);
+        const auto networks = [&formats](const AdsManager& ads) {
+            std::vector<AdsManager::NetworkType> all;
+            for (const auto& [other, field] : formats) all.push_back(ads.*field);
+            return all;
+        };
+        Player& p = Start(Json::object({{"ads", {{"rewardedNetworkType", "Admob"}}}}), Json::object());
+        BootToMap(p);
+        const std::vector<AdsManager::NetworkType> editor = networks(*AdsManager::Instance);
+        player.reset();
+
+        for (const auto& [value, network] : {std::pair{Json(2), Applovin}, {Json(0), None}, {Json(1), Admob}}) {
+            SCOPED_TRACE(value.dump());
+            Player& q =
+                Start(Json::object({{"ads", {{"rewardedNetworkType", "Admob"}}}}), Json::object({{key, value}}));
+            BootToMap(q);
+            std::vector<AdsManager::NetworkType> expected = editor;
+            for (std::size_t i = 0; i < std::size(formats); ++i) {
+                if (formats[i].second == member) expected[i] = network;
+            }
+            EXPECT_EQ(networks(*AdsManager::Instance), expected);
+
+            // A change while the game runs: one that names no network keeps this one, one that names another takes it.
+            std::ofstream(q.options.remote) << Json::object({{key, 7}}).dump();
+            q.Wait(61);
+            EXPECT_EQ(networks(*AdsManager::Instance), expected);
+            const auto other = network == Applovin ? Admob : Applovin;
+            std::ofstream(q.options.remote) << Json::object({{key, other == Admob ? 1 : 2}}).dump();
+            q.Wait(61);
+            for (std::size_t i = 0; i < std::size(formats); ++i) {
+                if (formats[i].second == member) expected[i] = other;
+            }
+            EXPECT_EQ(networks(*AdsManager::Instance), expected);
+            player.reset();
+        }
     }
 }
 

@@ -57,6 +57,8 @@ public:
     ~Player();
     /// Quits and starts the game again on the same data.
     void Restart();
+    /// Where the game keeps its data: the store and the analytics file.
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
     const Options options;
     /// The analytics names sent and the links opened so far.
