@@ -71,6 +71,23 @@ std::string WrittenAt(const std::filesystem::path& file) {
     return fmt::format("{:%Y-%m-%d %H:%M}", fmt::localtime(status.st_mtime));
 }
 
+// Room kept on the disk for the store, so that a disk that something else fills still takes the changes: the log's
+// blocks, which SQLite writes over from the start, the file's own, which it takes a chunk at a time, and a file that
+// holds room for the index of the log, which SQLite makes anew when a game opens the store.
+constexpr off_t kJournalRoom = 32 << 10, kIndexRoom = 32 << 10;
+constexpr int kFileChunk = 16 << 10;
+
+std::filesystem::path RoomOf(const std::filesystem::path& file) { return file.string() + ".room"; }
+
+void HoldRoom(const std::filesystem::path& file, off_t size, bool grow) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC | (grow ? O_CREAT : 0), 0644);
+    if (descriptor < 0) return;
+    const bool held = fallocate(descriptor, grow ? 0 : FALLOC_FL_KEEP_SIZE, 0, size) == 0;
+    close(descriptor);
+    std::error_code ignored;
+    if (!held && grow) std::filesystem::remove(file, ignored);
+}
+
 bool IsDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB; }
 
 /// A whole number too large for an int, a fraction or bytes come as text, for the game to judge.
@@ -193,6 +210,7 @@ KeyValueStore::Opened KeyValueStore::Open(const std::filesystem::path& file, std
             file.string(), aside);
     }
 
+    std::filesystem::remove(RoomOf(file), ignored);
     sqlite3* database = nullptr;
     result = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database_.reset(database);
@@ -200,6 +218,8 @@ KeyValueStore::Opened KeyValueStore::Open(const std::filesystem::path& file, std
     // Each change is folded in as it is made; the last program to close the file does no more.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(database, 100);
+    int chunk = kFileChunk;
+    sqlite3_file_control(database, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
     const auto failed = [&](int code, std::string what = {}) {
         result = code;
         if (!IsDamage(code) && what.empty()) return Opened::Unwritable;
@@ -243,6 +263,8 @@ KeyValueStore::Opened KeyValueStore::Open(const std::filesystem::path& file, std
     if (sqlite3_db_readonly(database, "main")) return failed(SQLITE_READONLY);
     // What a killed game left in the log goes into the file now.
     sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    HoldRoom(journal, kJournalRoom, false);
+    HoldRoom(RoomOf(file), kIndexRoom, true);
     result = SQLITE_OK;
     if (!existed) return Opened::Fresh;
     if (tables.empty()) return Opened::Empty;
