@@ -41,3 +41,9 @@ endforeach()
 add_test(NAME playthrough.DamagedAssetsFailThePlaytest
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/damaged_assets.py $<TARGET_FILE:playtest>)
 set_tests_properties(playthrough.DamagedAssetsFailThePlaytest PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
+
+# A data folder of 200 KB, which other files fill: every coin shown is kept.
+add_test(NAME playthrough.KeepsEveryCoinOnASmallFullDisk
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/small_disk.py $<TARGET_FILE:playtest>)
+set_tests_properties(playthrough.KeepsEveryCoinOnASmallFullDisk
+                     PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT "${test_environment}")

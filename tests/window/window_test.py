@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from contextlib import closing
 from pathlib import Path
 
 from real_window import Display, Failure, Game, record_play, wait_for
@@ -309,6 +310,103 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
     finally:
         if data.exists() and os.geteuid() != 0:
             set_writable(data, True)
+class Skipped(Exception):
+    """The machine cannot run the case; it says why."""
+
+
+SKIPPED = 77
+
+
+class DiskImage:
+    """A small ext4 disk in a file, mounted through a loop device. A copy of the file taken while the game plays is what
+    the disk would hold if the power failed at that moment: what the game has only written, and not waited for, is
+    still in the memory of the running system, and not in the file."""
+
+    def __init__(self, path, mount_point, megabytes=32):
+        if os.geteuid() != 0:
+            raise Skipped("mounting a disk image needs root")
+        missing = [tool for tool in ("mkfs.ext4", "mount", "umount") if not shutil.which(tool)]
+        if missing:
+            raise Skipped(f"{', '.join(missing)} missing")
+        self.path, self.mount_point = Path(path), Path(mount_point)
+        with open(self.path, "wb") as image:
+            image.truncate(megabytes << 20)
+        subprocess.run(["mkfs.ext4", "-q", "-F", str(self.path)], check=True, capture_output=True)
+        self.mount_point.mkdir(parents=True)
+        mounted = subprocess.run(["mount", "-o", "loop", str(self.path), str(self.mount_point)], capture_output=True,
+                                 text=True)
+        if mounted.returncode != 0:
+            raise Skipped(f"a loop device cannot be mounted here: {mounted.stderr.strip()}")
+
+    def stored_after_a_power_cut(self, folder, keys):
+        """Copies the disk as it stands, and reads `keys` from the game's store as the copy holds it."""
+        cut = self.path.with_name("cut.img")
+        shutil.copyfile(self.path, cut)
+        seen = self.mount_point.with_name("cut")
+        seen.mkdir(exist_ok=True)
+        # The copy's journal is played back on mounting, as it would be after the power came back.
+        subprocess.run(["mount", "-o", "loop", str(cut), str(seen)], check=True, capture_output=True)
+        try:
+            held = Path(tempfile.mkdtemp(prefix="cut-", dir=self.path.parent))
+            for path in (seen / folder.relative_to(self.mount_point)).glob("store.sqlite*"):
+                shutil.copyfile(path, held / path.name)
+        finally:
+            subprocess.run(["umount", str(seen)], check=True)
+            cut.unlink()
+        with closing(sqlite3.connect(held / "store.sqlite")) as store:
+            values = dict(store.execute("SELECT key, value FROM store"))
+        shutil.rmtree(held)
+        return tuple(values.get(key) for key in keys)
+
+    def close(self):
+        subprocess.run(["umount", str(self.mount_point)], capture_output=True)
+
+
+def keeps_every_coin_paid_when_the_power_fails(program, output):
+    disk = DiskImage(output / "disk.img", output / "mounted")
+    display = Display()
+    data = disk.mount_point / "data"
+    lost = []
+    try:
+        # The day's coins, and a look bought with coins, each cut off at moments after the store took them.
+        for kind in ("claim", "purchase"):
+            for cut, delay in enumerate((0, 0.05, 0.2, 0.5, 1, 2, 3, 5)):
+                # The day's reward comes again where no claim is kept; the shop shows where one was made today.
+                if data.exists() and kind == "claim":
+                    set_stored(data, Coins=1000, LastRewardClaim=None, DailyRewardDay=None)
+                elif data.exists():
+                    set_stored(data, Coins=1000, Gel1=None, gel=None)
+                game = Game(program, display, data, output)
+                try:
+                    if kind == "claim":
+                        wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+                        before = game.stored("Coins") or 0
+                        game.tap(*DAILY_CLAIM)
+                        wait_for("the day's coins", lambda: (game.stored("Coins") or 0) > before, 10, every=0.02)
+                        keys = ("Coins",)
+                    else:
+                        wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                        buy_the_second_gel(game)
+                        wait_for("the look", lambda: game.stored("Gel1") == 1, 10, every=0.02)
+                        keys = ("Coins", "Gel1", "gel")
+                    shown = tuple(game.stored(key) for key in keys)
+                    time.sleep(delay)
+                    held = disk.stored_after_a_power_cut(data, keys)
+                finally:
+                    game.kill()
+                if held != shown:
+                    lost.append(f"{kind} cut {delay} s after it was kept: the disk held {held}, the game {shown}")
+        print(f"16 power cuts, {len(lost)} with something lost")
+        if lost:
+            raise Failure("; ".join(lost))
+        lines = [line for line in game.log().splitlines() if "saved game" in line or "cannot save" in line]
+        if lines:
+            raise Failure(f"the store spoke of trouble: {lines}")
+    finally:
+        display.close()
+        disk.close()
+
+
 def back_closes_the_settings_and_then_offers_to_quit(program, output):
     display = Display()
     try:
@@ -423,6 +521,7 @@ CASES = {
     "PlaysASavedGameFromAFolderItCannotWrite": plays_a_saved_game_from_a_folder_it_cannot_write,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "KeepsEveryCoinPaidWhenThePowerFails": keeps_every_coin_paid_when_the_power_fails,
     "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "OpensTheMapOnBrokenSettings": opens_the_map_on_broken_settings,
     "WithoutADisplaySaysSoAndFails": without_a_display_says_so_and_fails,
@@ -440,3 +539,6 @@ if __name__ == "__main__":
     except Failure as failure:
         print(f"{case}: {failure} (pictures and log in {output})")
         sys.exit(1)
+    except Skipped as reason:
+        print(f"{case} is skipped: {reason}")
+        sys.exit(SKIPPED)
