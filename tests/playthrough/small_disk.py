@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the whole map on a data folder of 200 KB, then fills what is left of it, as other files or programs would, and
 plays the map twice more. Each session must keep in the store every coin it showed, and start from what the one before
-kept; the store says nothing of the full disk, since it loses nothing.
+kept; the store says nothing of the full disk, since it loses nothing. A game started on a fresh folder of that full
+disk says once that it cannot save, and leaves no store behind.
 
     small_disk.py PLAYTEST
 
@@ -22,6 +23,8 @@ SKIPPED = 77
 
 
 def stored_coins(data):
+    if not (data / "store.sqlite").exists():
+        return None
     with closing(sqlite3.connect(f"file:{data / 'store.sqlite'}?mode=ro", uri=True)) as store:
         row = store.execute("SELECT value FROM store WHERE key = 'Coins'").fetchone()
     return row[0] if row else None
@@ -70,6 +73,15 @@ def main(playtest):
                 if shown != kept:
                     failures.append(f"the {session} session showed {shown} coins and kept {kept}")
                 failures += [f"the {session} session said: {line}" for line in about_store]
+            # A fresh folder on the full disk has no room for a store: that is said once, and nothing is made of it.
+            fresh = disk / "fresh"
+            result = subprocess.run([playtest, "--level", "1", "--data-dir", str(fresh)], capture_output=True,
+                                    text=True, timeout=900)
+            about_store = [line for line in result.stderr.splitlines() if "saved game" in line or "cannot save" in line]
+            left = sorted(path.name for path in fresh.glob("store.sqlite*"))
+            print(f"a fresh folder on the full disk: {len(about_store)} lines of the store, and it left {left}")
+            if len(about_store) != 1 or "cannot save" not in about_store[0] or left:
+                failures.append(f"a fresh folder on the full disk gave {about_store} and left {left}")
         finally:
             subprocess.run(["umount", str(disk)])
     for failure in failures:

@@ -228,6 +228,9 @@ def refuses_a_second_copy_on_the_same_folder(program, output):
     display = Display()
     data = output / "data"
     try:
+        # A lock file that is a folder neither stops the game saving nor lets a second copy in; nor does deleting it
+        # while the game plays.
+        (data / "in-use.lock").mkdir(parents=True)
         first = Game(program, display, data, output)
         try:
             wait_for("the daily reward", lambda: first.shows(*DAILY_CLAIM_EDGE, MINT), 30)
@@ -236,9 +239,14 @@ def refuses_a_second_copy_on_the_same_folder(program, output):
             fails_in_one_line([str(program), "--data-dir", str(data)], env, "another copy")
             if time.monotonic() - started > 5:
                 raise Failure("the second copy took its time to give up")
+            (data / "in-use.lock").rmdir()
+            fails_in_one_line([str(program), "--data-dir", str(data)], env, "another copy")
             # The first plays on, and pays its claim.
             first.tap(*DAILY_CLAIM)
             wait_for("the day's coins", lambda: first.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10)
+            lines = [line for line in first.log().splitlines() if line.startswith(("warning:", "error:"))]
+            if any("cannot save" in line or "cannot hold" in line for line in lines):
+                raise Failure(f"the first copy spoke of its folder: {lines}")
         finally:
             first.kill()
         # A killed game leaves the folder free.
