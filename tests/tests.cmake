@@ -30,7 +30,7 @@ endforeach()
 # times, so these run alone: on a loaded machine the game falls behind them.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
-        ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt KeepsEveryCoinPaidWhenThePowerFails
+        ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt KeepsEveryCoinPaidWhenThePowerFails KeepsItsCoinsWhateverBefallsItsFiles
         RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
         OpensTheMapOnBrokenSettings
         WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails

@@ -11,6 +11,7 @@ import sqlite3
 import subprocess
 import tempfile
 import time
+from contextlib import closing
 from pathlib import Path
 
 # The screen that the game sees, whatever the size of its window.
@@ -166,7 +167,8 @@ class Game:
         if not path.exists():
             return None
         try:
-            with sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5) as store:
+            # Closed at once: a connection left open holds the file for as long as it lives.
+            with closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)) as store:
                 row = store.execute("SELECT value FROM store WHERE key = ?", (key,)).fetchone()
         except sqlite3.DatabaseError:
             return None

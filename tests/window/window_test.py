@@ -166,7 +166,7 @@ def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest
 
 def set_stored(data, **values):
     """Changes the store of a game that is not running, as a damaged or edited file would be."""
-    with sqlite3.connect(data / "store.sqlite") as store:
+    with closing(sqlite3.connect(data / "store.sqlite")) as store, store:
         for key, value in values.items():
             if value is None:
                 store.execute("DELETE FROM store WHERE key = ?", (key,))
@@ -318,6 +318,114 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
     finally:
         if data.exists() and os.geteuid() != 0:
             set_writable(data, True)
+def damage_journal(data, kind, older):
+    """Damages the log of the store's last changes, `store.sqlite-wal`, as a disk or a careless hand may: its header is
+    32 bytes, and each page in it comes after a header of 24."""
+    journal = data / "store.sqlite-wal"
+    (data / "store.sqlite-shm").unlink(missing_ok=True)
+    if kind == "missing":
+        journal.unlink()
+        return
+    blob = bytearray(journal.read_bytes())
+    if kind == "truncated to nothing":
+        blob = bytearray()
+    elif kind == "cut off inside a page":
+        blob = blob[:32 + 24 + 1000]
+    elif kind == "its header damaged":
+        blob[13] ^= 0x5A
+    elif kind == "a page that fails its checksum":
+        blob[32 + 24 + 700] ^= 1
+    elif kind == "random bytes":
+        blob = bytearray(os.urandom(len(blob)))
+    elif kind == "from an earlier session":
+        blob = bytearray(older)
+    journal.write_bytes(bytes(blob))
+
+
+def damage_store(data, kind):
+    """Damages the store itself, its log of changes lost with it."""
+    store = data / "store.sqlite"
+    for side in ("store.sqlite-wal", "store.sqlite-shm"):
+        (data / side).unlink(missing_ok=True)
+    if kind == "truncated":
+        os.truncate(store, 4096 + 100)
+    elif kind == "random bytes":
+        store.write_bytes(os.urandom(store.stat().st_size))
+    elif kind == "a damaged block":
+        blob = bytearray(store.read_bytes())
+        blob[4096:8192] = os.urandom(4096)
+        store.write_bytes(bytes(blob))
+    elif kind == "100 MB of random bytes":
+        with open(store, "wb") as out:
+            for _ in range(100):
+                out.write(os.urandom(1 << 20))
+    elif kind == "another kind of table":
+        store.unlink()
+        with closing(sqlite3.connect(store)) as other:
+            other.execute("CREATE TABLE store (name TEXT, coins INTEGER)")
+    elif kind == "zero bytes":
+        os.truncate(store, 0)
+
+
+JOURNAL_DAMAGE = {"missing": 0, "truncated to nothing": 0, "cut off inside a page": 1, "its header damaged": 1,
+                  "a page that fails its checksum": 1, "random bytes": 1, "from an earlier session": 1}
+STORE_DAMAGE = ("truncated", "random bytes", "a damaged block", "100 MB of random bytes", "another kind of table",
+                "zero bytes")
+
+
+def keeps_its_coins_whatever_befalls_its_files(program, output):
+    display = Display()
+    report = []
+    try:
+        cases = [("journal", kind) for kind in JOURNAL_DAMAGE] + [("store", kind) for kind in STORE_DAMAGE]
+        for what, kind in cases:
+            data = output / f"{what}-{kind.replace(' ', '-')}"
+            # A claim, then a purchase in a later session, each ended by a kill; the third session starts soundly and
+            # keeps its copy of the store, and its log is what the damage meets.
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+                game.tap(*DAILY_CLAIM)
+                wait_for("the day's coins", lambda: game.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10)
+            finally:
+                game.kill()
+            older = (data / "store.sqlite-wal").read_bytes()
+            set_stored(data, Coins=1000)
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                buy_the_second_gel(game)
+                wait_for("the look", lambda: game.stored("Gel1") == 1, 10)
+            finally:
+                game.kill()
+            kept = tuple(game.stored(key) for key in ("Coins", "Gel1", "gel"))
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+            finally:
+                game.kill()
+            if what == "journal":
+                damage_journal(data, kind, older)
+            else:
+                damage_store(data, kind)
+            game.log_path.write_text("")
+            game = Game(program, display, data, output)
+            try:
+                # The day's claim is kept: no daily reward shows.
+                wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+                held = tuple(game.stored(key) for key in ("Coins", "Gel1", "gel"))
+            finally:
+                game.kill()
+            lines = [line for line in game.log().splitlines() if line.startswith(("warning:", "error:"))]
+            report.append(f"{what} {kind}: {len(lines)} lines")
+            wanted = JOURNAL_DAMAGE[kind] if what == "journal" else 1
+            if held != kept or len(lines) != wanted:
+                raise Failure(f"with the {what} {kind}, the game went on from {held} of {kept}, saying {lines}")
+        print("; ".join(report))
+    finally:
+        display.close()
+
+
 class Skipped(Exception):
     """The machine cannot run the case; it says why."""
 
@@ -529,6 +637,7 @@ CASES = {
     "PlaysASavedGameFromAFolderItCannotWrite": plays_a_saved_game_from_a_folder_it_cannot_write,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "KeepsItsCoinsWhateverBefallsItsFiles": keeps_its_coins_whatever_befalls_its_files,
     "KeepsEveryCoinPaidWhenThePowerFails": keeps_every_coin_paid_when_the_power_fails,
     "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "OpensTheMapOnBrokenSettings": opens_the_map_on_broken_settings,
