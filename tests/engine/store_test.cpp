@@ -295,6 +295,22 @@ TEST_F(SavedValues, ADamagedStoreGoesOnFromTheCopyKeptAtItsLastSoundStartInOneLi
     }
 }
 
+TEST_F(SavedValues, ADamagedStoreInAFolderThatCannotBeWrittenIsReadFromItsCopy) {
+    for (int start = 0; start < 2; ++start) {
+        KeyValueStore store(file);
+        store.Set("Coins", 4401 + start);
+        store.Commit();
+    }
+    std::filesystem::resize_file(file, 0);
+    const std::string failure = InReadOnlyFolder(folder.Path(), [&](const auto&) -> std::string {
+        CountWarnings();
+        const KeyValueStore store(file, KeyValueStore::Access::ReadOnly);
+        if (store.Get("Coins") != Value(4401)) return "the copy was not read";
+        return warnings == 1 ? "" : fmt::format("{} warnings", warnings);
+    });
+    EXPECT_EQ(failure, "");
+}
+
 TEST_F(SavedValues, AnEmptyOrDamagedStoreWithNoCopyStartsAfreshAndSaysSo) {
     for (const std::string& bytes : {std::string(), std::string(5000, '?')}) {
         SCOPED_TRACE(bytes.size());
