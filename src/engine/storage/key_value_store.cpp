@@ -332,6 +332,13 @@ void KeyValueStore::ReadWithoutWriting(const std::filesystem::path& file) {
         std::filesystem::remove_all(copy, ignored);
     }
     if (result != SQLITE_OK) result = ReadOpened(fmt::format("file:{}?immutable=1", AsUri(file)));
+    const std::filesystem::path good = GoodCopyOf(file);
+    if (result != SQLITE_OK && std::filesystem::exists(good, ignored) &&
+        ReadOpened(fmt::format("file:{}?immutable=1", AsUri(good))) == SQLITE_OK) {
+        Log::Warning("the saved game in {} cannot be read ({}); play goes on from the copy kept at {}", file.string(),
+                     sqlite3_errstr(result), WrittenAt(good));
+        return;
+    }
     if (result != SQLITE_OK) {
         Log::Warning("the saved game in {} cannot be read ({}); play starts afresh", file.string(),
                      sqlite3_errstr(result));
