@@ -375,7 +375,7 @@ STORE_DAMAGE = ("truncated", "random bytes", "a damaged block", "100 MB of rando
 
 def keeps_its_coins_whatever_befalls_its_files(program, output):
     display = Display()
-    report = []
+    report, failures = [], []
     try:
         cases = [("journal", kind) for kind in JOURNAL_DAMAGE] + [("store", kind) for kind in STORE_DAMAGE]
         for what, kind in cases:
@@ -420,8 +420,10 @@ def keeps_its_coins_whatever_befalls_its_files(program, output):
             report.append(f"{what} {kind}: {len(lines)} lines")
             wanted = JOURNAL_DAMAGE[kind] if what == "journal" else 1
             if held != kept or len(lines) != wanted:
-                raise Failure(f"with the {what} {kind}, the game went on from {held} of {kept}, saying {lines}")
+                failures.append(f"with the {what} {kind}, the game went on from {held} of {kept}, saying {lines}")
         print("; ".join(report))
+        if failures:
+            raise Failure("; ".join(failures))
     finally:
         display.close()
 
