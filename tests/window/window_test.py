@@ -414,6 +414,8 @@ def keeps_its_coins_whatever_befalls_its_files(program, output):
                 # The day's claim is kept: no daily reward shows.
                 wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
                 held = tuple(game.stored(key) for key in ("Coins", "Gel1", "gel"))
+            except Failure as failure:
+                held = str(failure)
             finally:
                 game.kill()
             lines = [line for line in game.log().splitlines() if line.startswith(("warning:", "error:"))]
