@@ -380,8 +380,9 @@ def keeps_its_coins_whatever_befalls_its_files(program, output):
         cases = [("journal", kind) for kind in JOURNAL_DAMAGE] + [("store", kind) for kind in STORE_DAMAGE]
         for what, kind in cases:
             data = output / f"{what}-{kind.replace(' ', '-')}"
-            # A claim, then a purchase in a later session, each ended by a kill; the third session starts soundly and
-            # keeps its copy of the store, and its log is what the damage meets.
+            # A claim, then a purchase in a later session, each ended by a kill. The log of changes that the purchase
+            # left is what the damage meets; the store is damaged after a third session that starts soundly and keeps
+            # its copy.
             game = Game(program, display, data, output)
             try:
                 wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
@@ -399,14 +400,14 @@ def keeps_its_coins_whatever_befalls_its_files(program, output):
             finally:
                 game.kill()
             kept = tuple(game.stored(key) for key in ("Coins", "Gel1", "gel"))
-            game = Game(program, display, data, output)
-            try:
-                wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
-            finally:
-                game.kill()
             if what == "journal":
                 damage_journal(data, kind, older)
             else:
+                game = Game(program, display, data, output)
+                try:
+                    wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                finally:
+                    game.kill()
                 damage_store(data, kind)
             game.log_path.write_text("")
             game = Game(program, display, data, output)
