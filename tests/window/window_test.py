@@ -480,7 +480,9 @@ class DiskImage:
         return tuple(values.get(key) for key in keys)
 
     def close(self):
-        subprocess.run(["umount", str(self.mount_point)], capture_output=True)
+        # A game that failed may still hold a file there for a moment: the disk is then let go as soon as it can be.
+        if subprocess.run(["umount", str(self.mount_point)], capture_output=True).returncode != 0:
+            subprocess.run(["umount", "--lazy", str(self.mount_point)], capture_output=True)
 
 
 def keeps_every_coin_paid_when_the_power_fails(program, output):
