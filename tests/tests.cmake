@@ -30,7 +30,7 @@ endforeach()
 # times, so these run alone: on a loaded machine the game falls behind them.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
-        ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt
+        ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt KeepsEveryCoinPaidWhenThePowerFails KeepsItsCoinsWhateverBefallsItsFiles
         RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
         OpensTheMapOnBrokenSettings NamesADamagedPictureOrFontOnce
         WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
@@ -38,7 +38,9 @@ foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds R
     add_test(NAME window.${case}
              COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}
                      ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
-    set_tests_properties(window.${case} PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${test_environment}")
+    # A case that the machine cannot run says why and is skipped.
+    set_tests_properties(window.${case} PROPERTIES TIMEOUT 400 RUN_SERIAL TRUE SKIP_RETURN_CODE 77
+                                                   ENVIRONMENT "${test_environment}")
 endforeach()
 # Building without sudo, as a user who is not root, with packages missing.
 add_test(NAME tools.BuildWithoutSudoSaysWhatToInstall

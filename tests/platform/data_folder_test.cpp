@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "support/forked_child.h"
@@ -68,6 +69,32 @@ TEST_F(DataFolderTest, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
     waitpid(holder, nullptr, 0);
     EXPECT_NO_THROW(DataFolder{folder});
     EXPECT_EQ(lines, std::vector<std::string>());
+}
+
+TEST_F(DataFolderTest, ALockFileThatCannotBeUsedOrIsGoneNeitherStopsSavingNorLetsASecondGameIn) {
+    const std::filesystem::path lock = folder / DataFolder::kLockFile;
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"a folder", [&] { std::filesystem::create_directory(lock); }},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink("/nonexistent/in-use.lock", lock); }},
+        {"a file that may not be opened",
+         [&] {
+             std::ofstream{lock};
+             std::filesystem::permissions(lock, std::filesystem::perms::none);
+         }},
+        {"deleted while the game plays", nullptr},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (make) make();
+        lines.clear();
+        const DataFolder held(folder);
+        EXPECT_TRUE(held.IsWritable());
+        if (!make) std::filesystem::remove(lock);
+        EXPECT_THROW(DataFolder{folder}, DataFolder::InUse);
+        EXPECT_EQ(lines, std::vector<std::string>());
+    }
 }
 
 TEST_F(DataFolderTest, AFolderThatCannotBeWrittenIsSaidSoInOneLine) {

@@ -73,3 +73,9 @@ set_tests_properties(playthrough.DamagedAssetsFailThePlaytest PROPERTIES TIMEOUT
 add_test(NAME playthrough.EachFaultGivesOneLine
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/log_lines.py $<TARGET_FILE:playtest>)
 set_tests_properties(playthrough.EachFaultGivesOneLine PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
+
+# A data folder of 200 KB, which other files fill: every coin shown is kept.
+add_test(NAME playthrough.KeepsEveryCoinOnASmallFullDisk
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/small_disk.py $<TARGET_FILE:playtest>)
+set_tests_properties(playthrough.KeepsEveryCoinOnASmallFullDisk
+                     PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT "${test_environment}")

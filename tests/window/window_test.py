@@ -232,6 +232,9 @@ def refuses_a_second_copy_on_the_same_folder(program, output):
     display = Display()
     data = output / "data"
     try:
+        # A lock file that is a folder neither stops the game saving nor lets a second copy in; nor does deleting it
+        # while the game plays.
+        (data / "in-use.lock").mkdir(parents=True)
         first = Game(program, display, data, output)
         try:
             wait_for("the daily reward", lambda: first.shows(*DAILY_CLAIM_EDGE, MINT), 30)
@@ -240,9 +243,14 @@ def refuses_a_second_copy_on_the_same_folder(program, output):
             fails_in_one_line([str(program), "--data-dir", str(data)], env, "another copy")
             if time.monotonic() - started > 5:
                 raise Failure("the second copy took its time to give up")
+            (data / "in-use.lock").rmdir()
+            fails_in_one_line([str(program), "--data-dir", str(data)], env, "another copy")
             # The first plays on, and pays its claim.
             first.tap(*DAILY_CLAIM)
             wait_for("the day's coins", lambda: first.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10)
+            lines = [line for line in first.log().splitlines() if line.startswith(("warning:", "error:"))]
+            if any("cannot save" in line or "cannot hold" in line for line in lines):
+                raise Failure(f"the first copy spoke of its folder: {lines}")
         finally:
             first.kill()
         # A killed game leaves the folder free.
@@ -315,6 +323,218 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
         if data.exists() and os.geteuid() != 0:
             set_writable(data, True)
         display.close()
+
+
+def damage_journal(data, kind, older):
+    """Damages the log of the store's last changes, `store.sqlite-wal`, as a disk or a careless hand may: its header is
+    32 bytes, and each page in it comes after a header of 24."""
+    journal = data / "store.sqlite-wal"
+    (data / "store.sqlite-shm").unlink(missing_ok=True)
+    if kind == "missing":
+        journal.unlink()
+        return
+    blob = bytearray(journal.read_bytes())
+    if kind == "truncated to nothing":
+        blob = bytearray()
+    elif kind == "cut off inside a page":
+        blob = blob[:32 + 24 + 1000]
+    elif kind == "its header damaged":
+        blob[13] ^= 0x5A
+    elif kind == "a page that fails its checksum":
+        blob[32 + 24 + 700] ^= 1
+    elif kind == "random bytes":
+        blob = bytearray(os.urandom(len(blob)))
+    elif kind == "from an earlier session":
+        blob = bytearray(older)
+    journal.write_bytes(bytes(blob))
+
+
+def damage_store(data, kind):
+    """Damages the store itself, its log of changes lost with it."""
+    store = data / "store.sqlite"
+    for side in ("store.sqlite-wal", "store.sqlite-shm"):
+        (data / side).unlink(missing_ok=True)
+    if kind == "truncated":
+        os.truncate(store, 4096 + 100)
+    elif kind == "random bytes":
+        store.write_bytes(os.urandom(store.stat().st_size))
+    elif kind == "a damaged block":
+        blob = bytearray(store.read_bytes())
+        blob[4096:8192] = os.urandom(4096)
+        store.write_bytes(bytes(blob))
+    elif kind == "100 MB of random bytes":
+        with open(store, "wb") as out:
+            for _ in range(100):
+                out.write(os.urandom(1 << 20))
+    elif kind == "another kind of table":
+        store.unlink()
+        with closing(sqlite3.connect(store)) as other:
+            other.execute("CREATE TABLE store (name TEXT, coins INTEGER)")
+    elif kind == "zero bytes":
+        os.truncate(store, 0)
+
+
+JOURNAL_DAMAGE = {"missing": 0, "truncated to nothing": 0, "cut off inside a page": 1, "its header damaged": 1,
+                  "a page that fails its checksum": 1, "random bytes": 1, "from an earlier session": 1}
+STORE_DAMAGE = ("truncated", "random bytes", "a damaged block", "100 MB of random bytes", "another kind of table",
+                "zero bytes")
+
+
+def keeps_its_coins_whatever_befalls_its_files(program, output):
+    display = Display()
+    report, failures = [], []
+    try:
+        cases = [("journal", kind) for kind in JOURNAL_DAMAGE] + [("store", kind) for kind in STORE_DAMAGE]
+        for what, kind in cases:
+            data = output / f"{what}-{kind.replace(' ', '-')}"
+            # A claim, then a purchase in a later session, each ended by a kill. The log of changes that the purchase
+            # left is what the damage meets; the store is damaged after a third session that starts soundly and keeps
+            # its copy.
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+                game.tap(*DAILY_CLAIM)
+                wait_for("the day's coins", lambda: game.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 10)
+            finally:
+                game.kill()
+            older = (data / "store.sqlite-wal").read_bytes()
+            set_stored(data, Coins=1000)
+            game = Game(program, display, data, output)
+            try:
+                wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                buy_the_second_gel(game)
+                wait_for("the look", lambda: game.stored("Gel1") == 1, 10)
+            finally:
+                game.kill()
+            kept = tuple(game.stored(key) for key in ("Coins", "Gel1", "gel"))
+            if what == "journal":
+                damage_journal(data, kind, older)
+            else:
+                game = Game(program, display, data, output)
+                try:
+                    wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                finally:
+                    game.kill()
+                damage_store(data, kind)
+            game.log_path.write_text("")
+            game = Game(program, display, data, output)
+            try:
+                # The day's claim is kept: no daily reward shows.
+                wait_for("the map, with no daily reward on the same day", lambda: game.shows(*SETTINGS, LILAC), 30)
+                held = tuple(game.stored(key) for key in ("Coins", "Gel1", "gel"))
+            except Failure as failure:
+                held = str(failure)
+            finally:
+                game.kill()
+            lines = [line for line in game.log().splitlines() if line.startswith(("warning:", "error:"))]
+            report.append(f"{what} {kind}: {len(lines)} lines")
+            wanted = JOURNAL_DAMAGE[kind] if what == "journal" else 1
+            if held != kept or len(lines) != wanted:
+                failures.append(f"with the {what} {kind}, the game went on from {held} of {kept}, saying {lines}")
+        print("; ".join(report))
+        if failures:
+            raise Failure("; ".join(failures))
+    finally:
+        display.close()
+
+
+class Skipped(Exception):
+    """The machine cannot run the case; it says why."""
+
+
+SKIPPED = 77
+
+
+class DiskImage:
+    """A small ext4 disk in a file, mounted through a loop device. A copy of the file taken while the game plays is what
+    the disk would hold if the power failed at that moment: what the game has only written, and not waited for, is
+    still in the memory of the running system, and not in the file."""
+
+    def __init__(self, path, mount_point, megabytes=32):
+        if os.geteuid() != 0:
+            raise Skipped("mounting a disk image needs root")
+        missing = [tool for tool in ("mkfs.ext4", "mount", "umount") if not shutil.which(tool)]
+        if missing:
+            raise Skipped(f"{', '.join(missing)} missing")
+        self.path, self.mount_point = Path(path), Path(mount_point)
+        with open(self.path, "wb") as image:
+            image.truncate(megabytes << 20)
+        subprocess.run(["mkfs.ext4", "-q", "-F", str(self.path)], check=True, capture_output=True)
+        self.mount_point.mkdir(parents=True)
+        mounted = subprocess.run(["mount", "-o", "loop", str(self.path), str(self.mount_point)], capture_output=True,
+                                 text=True)
+        if mounted.returncode != 0:
+            raise Skipped(f"a loop device cannot be mounted here: {mounted.stderr.strip()}")
+
+    def stored_after_a_power_cut(self, folder, keys):
+        """Copies the disk as it stands, and reads `keys` from the game's store as the copy holds it."""
+        cut = self.path.with_name("cut.img")
+        shutil.copyfile(self.path, cut)
+        seen = self.mount_point.with_name("cut")
+        seen.mkdir(exist_ok=True)
+        # The copy's journal is played back on mounting, as it would be after the power came back.
+        subprocess.run(["mount", "-o", "loop", str(cut), str(seen)], check=True, capture_output=True)
+        try:
+            held = Path(tempfile.mkdtemp(prefix="cut-", dir=self.path.parent))
+            for path in (seen / folder.relative_to(self.mount_point)).glob("store.sqlite*"):
+                shutil.copyfile(path, held / path.name)
+        finally:
+            subprocess.run(["umount", str(seen)], check=True)
+            cut.unlink()
+        with closing(sqlite3.connect(held / "store.sqlite")) as store:
+            values = dict(store.execute("SELECT key, value FROM store"))
+        shutil.rmtree(held)
+        return tuple(values.get(key) for key in keys)
+
+    def close(self):
+        # A game that failed may still hold a file there for a moment: the disk is then let go as soon as it can be.
+        if subprocess.run(["umount", str(self.mount_point)], capture_output=True).returncode != 0:
+            subprocess.run(["umount", "--lazy", str(self.mount_point)], capture_output=True)
+
+
+def keeps_every_coin_paid_when_the_power_fails(program, output):
+    disk = DiskImage(output / "disk.img", output / "mounted")
+    display = Display()
+    data = disk.mount_point / "data"
+    lost = []
+    try:
+        # The day's coins, and a look bought with coins, each cut off at moments after the store took them.
+        for kind in ("claim", "purchase"):
+            for cut, delay in enumerate((0, 0.05, 0.2, 0.5, 1, 2, 3, 5)):
+                # The day's reward comes again where no claim is kept; the shop shows where one was made today.
+                if data.exists() and kind == "claim":
+                    set_stored(data, Coins=1000, LastRewardClaim=None, DailyRewardDay=None)
+                elif data.exists():
+                    set_stored(data, Coins=1000, Gel1=None, gel=None)
+                game = Game(program, display, data, output)
+                try:
+                    if kind == "claim":
+                        wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+                        before = game.stored("Coins") or 0
+                        game.tap(*DAILY_CLAIM)
+                        wait_for("the day's coins", lambda: (game.stored("Coins") or 0) > before, 10, every=0.02)
+                        keys = ("Coins",)
+                    else:
+                        wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                        buy_the_second_gel(game)
+                        wait_for("the look", lambda: game.stored("Gel1") == 1, 10, every=0.02)
+                        keys = ("Coins", "Gel1", "gel")
+                    shown = tuple(game.stored(key) for key in keys)
+                    time.sleep(delay)
+                    held = disk.stored_after_a_power_cut(data, keys)
+                finally:
+                    game.kill()
+                if held != shown:
+                    lost.append(f"{kind} cut {delay} s after it was kept: the disk held {held}, the game {shown}")
+        print(f"16 power cuts, {len(lost)} with something lost")
+        if lost:
+            raise Failure("; ".join(lost))
+        lines = [line for line in game.log().splitlines() if "saved game" in line or "cannot save" in line]
+        if lines:
+            raise Failure(f"the store spoke of trouble: {lines}")
+    finally:
+        display.close()
+        disk.close()
 
 
 def back_closes_the_settings_and_then_offers_to_quit(program, output):
@@ -493,6 +713,8 @@ CASES = {
     "PlaysASavedGameFromAFolderItCannotWrite": plays_a_saved_game_from_a_folder_it_cannot_write,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "KeepsItsCoinsWhateverBefallsItsFiles": keeps_its_coins_whatever_befalls_its_files,
+    "KeepsEveryCoinPaidWhenThePowerFails": keeps_every_coin_paid_when_the_power_fails,
     "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,
     "OpensTheMapOnBrokenSettings": opens_the_map_on_broken_settings,
     "NamesADamagedPictureOrFontOnce": names_a_damaged_picture_or_font_once,
@@ -511,3 +733,6 @@ if __name__ == "__main__":
     except Failure as failure:
         print(f"{case}: {failure} (pictures and log in {output})")
         sys.exit(1)
+    except Skipped as reason:
+        print(f"{case} is skipped: {reason}")
+        sys.exit(SKIPPED)

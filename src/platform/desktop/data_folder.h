@@ -6,7 +6,8 @@
 namespace platform {
 
 /// The folder of the player's progress, held for one running game: a second game started on it is refused, so that
-/// two never spend the same coins. The hold ends with the process, however it ends.
+/// two never spend the same coins. The folder itself is held, and the lock file in it as well for a game of an older
+/// kind; the hold ends with the process, however it ends.
 class DataFolder {
 public:
     static constexpr const char* kLockFile = "in-use.lock";
@@ -28,7 +29,7 @@ public:
 
 private:
     std::filesystem::path _path;
-    int _lock = -1;
+    int _lock = -1, _lockFile = -1;
     bool _writable = false;
 };
 
