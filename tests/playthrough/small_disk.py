@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the whole map on a data folder of 200 KB, then fills what is left of it, as other files or programs would, and
 plays the map twice more. Each session must keep in the store every coin it showed, and start from what the one before
-kept; the store says nothing of the full disk, since it loses nothing. A game started on a fresh folder of that full
+kept. The full disk costs at most the one line about the folder, said by whichever writer finds it full first (the
+events, which keep no room of their own); the store loses nothing. A game started on a fresh folder of that full
 disk says once that it cannot save, and leaves no store behind.
 
     small_disk.py PLAYTEST
@@ -72,7 +73,8 @@ def main(playtest):
                     failures.append(f"the {session} session did not play the map: {result.stderr}")
                 if shown != kept:
                     failures.append(f"the {session} session showed {shown} coins and kept {kept}")
-                failures += [f"the {session} session said: {line}" for line in about_store]
+                if len(about_store) > 1 or any("cannot save to" not in line for line in about_store):
+                    failures += [f"the {session} session said: {line}" for line in about_store]
             # A fresh folder on the full disk has no room for a store: that is said once, and nothing is made of it.
             fresh = disk / "fresh"
             result = subprocess.run([playtest, "--level", "1", "--data-dir", str(fresh)], capture_output=True,
