@@ -84,14 +84,11 @@ Rect OnScreen(const Rect& world) {
     return area;
 }
 
-/// The touch area around the point, of those of the object.
-std::optional<Rect> AreaAt(const GameObject& object, Vec2 point) {
-    std::optional<Rect> found;
-    for (const Rect& area : TouchAreas(object)) {
-        if (area.Contains(point) && (!found || area.Size().x * area.Size().y > found->Size().x * found->Size().y))
-            found = area;
-    }
-    return found;
+/// What a press on the object takes: the object, or, for a part that is not drawn and only widens a thin thing for
+/// the finger, the thing it belongs to.
+Handle<GameObject> ThingPressed(Handle<GameObject> pressed) {
+    while (pressed && pressed->Parent() && !pressed->Get<Renderer>()) pressed = pressed->Parent();
+    return pressed;
 }
 
 /// The order of the overlay that an object is drawn in; none for what stands in the world, under every overlay.
@@ -203,6 +200,48 @@ float DistanceToShown(const SeenPicture& seen, Vec2 point, float farthest) {
 std::string_view NameOf(Gesture gesture) {
     constexpr std::string_view kNames[] = {"tap", "double tap", "hold", "drag", "rub", "swipe"};
     return kNames[static_cast<int>(gesture)];
+}
+
+PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
+    // Presses are tried a few pixels apart about the point, and the widest disc in which every one goes to the
+    // thing is measured: a thin stick whose box is broad on the screen only because it lies askew is still thin.
+    constexpr float kStep = 4, kReach = 160;
+    constexpr int kSide = static_cast<int>(2 * kReach / kStep) + 1;
+    const Handle<GameObject> thing = ThingPressed(pressed);
+    if (!thing) return {};
+    std::vector<int> depth(static_cast<std::size_t>(kSide) * kSide, 0);
+    const auto at = [&](int x, int y) -> int& { return depth[static_cast<std::size_t>(y) * kSide + x]; };
+    constexpr int kFar = 1 << 20;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Vec2 there = point + Vec2(x * kStep - kReach, y * kStep - kReach);
+            if (!Screen::kRect.Contains(there)) continue;
+            const Handle<GameObject> hit = Pointer::TargetAt(there);
+            if (hit && hit->IsWithin(*thing)) at(x, y) = kFar;
+        }
+    }
+    // A chamfer distance, in steps of 3 along and 4 across, to the nearest press that goes elsewhere.
+    const auto relax = [&](int x, int y, int dx, int dy, int cost) {
+        const int nx = x + dx, ny = y + dy;
+        const int beyond = nx < 0 || ny < 0 || nx >= kSide || ny >= kSide ? 0 : at(nx, ny);
+        at(x, y) = std::min(at(x, y), beyond + cost);
+    };
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (at(x, y) == 0) continue;
+            relax(x, y, -1, 0, 3), relax(x, y, 0, -1, 3), relax(x, y, -1, -1, 4), relax(x, y, 1, -1, 4);
+        }
+    }
+    int deepest = 0;
+    for (int y = kSide - 1; y >= 0; --y) {
+        for (int x = kSide - 1; x >= 0; --x) {
+            if (at(x, y) == 0) continue;
+            relax(x, y, 1, 0, 3), relax(x, y, 0, 1, 3), relax(x, y, 1, 1, 4), relax(x, y, -1, 1, 4);
+            deepest = std::max(deepest, at(x, y));
+        }
+    }
+    // The depth counts from the first press that misses, half a step beyond the last that takes.
+    return {.across = std::max(0.0f, 2 * (static_cast<float>(deepest) / 3 - 0.5f) * kStep)};
 }
 
 std::vector<Rect> TouchAreas(const GameObject& object) {
@@ -347,11 +386,14 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
         match = std::ranges::find_if(hints, [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
 
     if (pressed) {
-        if (const std::optional<Rect> area = AreaAt(*pressed, point);
-            area && std::min(area->Size().x, area->Size().y) < kSmallestTouch) {
-            Fault(step, fmt::format("{} is pressed on a touch area of only {:.0f} x {:.0f} px", Describe(pressed),
-                                    area->Size().x, area->Size().y));
-        }
+        // What takes the press, not its box nor its picture: a finger's breadth must fit wholly inside it.
+        const PressArea area = PressAreaAbout(pressed, point);
+        const std::string thing = Describe(ThingPressed(pressed));
+        if (const auto known = narrowest_.find(thing); known == narrowest_.end() || known->second > area.across)
+            narrowest_[thing] = area.across;
+        if (area.across < kSmallestTouch)
+            Fault(step, fmt::format("{} is pressed at {} on a press area only {:.0f} px across", thing, Point(point),
+                                    area.across));
     }
     if (match == hints.end()) {
         if (!unhinted.empty()) {
@@ -440,7 +482,82 @@ void HintCheck::Arrived(Vec2 finger, Vec2 tip, const std::string& step) {
     }
 }
 
+namespace {
+
+/// A glove that is drawn on the screen, dimmed or not, and the hand that it belongs to: two fingers of one pinch are
+/// one hand.
+struct DrawnGlove {
+    const GameObject* hand;
+    Vec2 at;
+};
+
+std::vector<DrawnGlove> DrawnGloves() {
+    constexpr std::string_view kGlove = "kit/hints/glove";
+    constexpr float kSeen = 0.1f;
+    std::vector<DrawnGlove> drawn;
+    const auto add = [&](const Renderer& picture, const Sprite& sprite) {
+        if (!picture.IsLive() || picture.color.a < kSeen || sprite.Name() != kGlove) return;
+        const GameObject& object = picture.gameObject();
+        const Vec2 at = ScreenPointOf(object);
+        if (!Screen::kRect.Contains(at)) return;
+        const Handle<GloveHint> hint = object.GetInParents<GloveHint>();
+        const GameObject* hand = hint ? &hint->gameObject() : object.Parent().get();
+        if (std::ranges::none_of(drawn, [&](const DrawnGlove& glove) { return glove.hand == hand; }))
+            drawn.push_back({hand, at});
+    };
+    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) add(*picture, picture->sprite);
+    for (const Handle<Image>& picture : FindComponents<Image>()) add(*picture, picture->sprite);
+    return drawn;
+}
+
+/// The ring that goes with a drag's glove: one of the rings that pulse on targets, drawn beside the glove under one
+/// hint.
+std::optional<Rect> RingOf(const GloveHint& hint) {
+    const Handle<GameObject> parent = hint.gameObject().Parent();
+    if (!parent) return {};
+    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+        if (!ring->IsLive() || ring->color.a <= 0 || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
+            ring->gameObject().Parent() != parent)
+            continue;
+        return ShownBox(*ring);
+    }
+    return {};
+}
+
+}  // namespace
+
 void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
+    // One hand shows one thing at a time: a glove that stays on when another comes asks for two things at once. One
+    // that fades while the next comes is given a moment.
+    constexpr double kOverlap = 0.5;
+    if (const std::vector<DrawnGlove> gloves = DrawnGloves(); gloves.size() < 2) {
+        twoGlovesSince_.reset();
+    } else if (!twoGlovesSince_) {
+        twoGlovesSince_ = Time::RealNow();
+    } else if (Time::RealNow() - *twoGlovesSince_ > kOverlap && std::exchange(twoGlovesStep_, step) != step) {
+        std::string where;
+        for (const DrawnGlove& glove : gloves)
+            where += fmt::format("{}{} at {}", where.empty() ? "" : " and ", glove.hand->Describe(), Point(glove.at));
+        Fault(step, fmt::format("two gloves show at once, for more than {:.1f} s: {}", kOverlap, where));
+    }
+    // The glove's motion ends where the ring that goes with it pulses: the two are one place to go.
+    constexpr float kOnRing = 12;
+    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+        if (!hint->IsLive() || !hint->glove || !hint->glove->IsLive() || hint->glove->color.a <= 0 ||
+            hint->gesture != Gesture::Drag)
+            continue;
+        const std::vector<Vec2> route = hint->Route();
+        const std::optional<Rect> ring = route.size() == 2 ? RingOf(*hint) : std::nullopt;
+        if (!ring) continue;
+        const std::string seen = step + "/" + hint->gameObject().Describe();
+        if (const float off = DistanceTo(*ring, route.back());
+            off > kOnRing && std::ranges::find(offRing_, seen) == offRing_.end()) {
+            offRing_.push_back(seen);
+            Fault(step, fmt::format("{}'s glove ends its motion at {}, {:.0f} px off the ring that goes with it, "
+                                    "drawn at {}",
+                                    hint->gameObject().Describe(), Point(route.back()), off, Point(ring->Centre())));
+        }
+    }
     if (drag_ && down) {
         // The hint may go with the drag's first touch; then where it last pointed stands.
         for (const SeenHint& hint : ShownHints()) {
@@ -545,6 +662,14 @@ HintCheck::Counts HintCheck::Take() {
                        now.faults - taken_.faults};
     taken_ = now;
     return since;
+}
+
+std::vector<std::pair<std::string, float>> HintCheck::TakeNarrowest(std::size_t count) {
+    std::vector<std::pair<std::string, float>> narrowest(narrowest_.begin(), narrowest_.end());
+    narrowest_.clear();
+    std::ranges::sort(narrowest, {}, &std::pair<std::string, float>::second);
+    if (narrowest.size() > count) narrowest.resize(count);
+    return narrowest;
 }
 
 void HintCheck::Fault(const std::string& step, const std::string& what) {

@@ -57,6 +57,13 @@ std::optional<SeenPicture> PictureOf(Handle<GameObject> thing);
 /// The screen boxes in which an object may be hit.
 std::vector<Rect> TouchAreas(const GameObject& object);
 
+/// What takes a press about a point, within the reach of a long finger of it.
+struct PressArea {
+    /// In pixels: the widest disc in which every press goes to what a press at the point takes.
+    float across = 0;
+};
+PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point);
+
 /// What a play means its finger to do.
 enum class Act { Tap, Hold, Drag, Swipe, Pinch };
 
@@ -101,6 +108,8 @@ public:
     void Watch(Vec2 finger, bool down, const std::string& step);
 
     const Counts& Totals() const { return counts_; }
+    /// The narrowest press area of each thing pressed since the last call, narrowest first, at most `count`.
+    std::vector<std::pair<std::string, float>> TakeNarrowest(std::size_t count);
     /// Since the last call.
     Counts Take();
 
@@ -133,6 +142,12 @@ private:
     static bool Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed);
 
     Counts counts_, taken_;
+    std::map<std::string, float> narrowest_;
+    /// Since when two gloves have shown at once, and the step at which that was last told.
+    std::optional<double> twoGlovesSince_;
+    std::string twoGlovesStep_;
+    /// The steps and hints whose glove was told to end off its ring.
+    std::vector<std::string> offRing_;
     std::optional<Pending> tap_, drag_;
     int pictureCount_ = 0, gloveCount_ = 0;
     std::string picturedStep_;
