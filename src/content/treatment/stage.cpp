@@ -71,6 +71,13 @@ GameObject& AddInPlace(GameObject& parent, std::string_view art, int order) {
     return AddPicture(parent, std::string(art), sprite, sprite.Home(), order);
 }
 
+GameObject& AddGrip(GameObject& tool, Vec2 size) {
+    GameObject& grip = tool.AddChild("Grip");
+    grip.Add<BoxCollider>(size);
+    grip.Add<Grip>();
+    return grip;
+}
+
 Animator& AddClip(GameObject& object, std::string state, Clip clip) {
     Animator& animator = object.Add<Animator>();
     animator.SetEnabled(false);
@@ -226,9 +233,7 @@ GameObject& Stage::CottonStick(std::function<void()> dipped) {
     GameObject& lotion = AddSoakedSwab(stick).SetActive(false);
     lotion.SetLocalPosition({0, 0, -0.1});
     SpriteOf(lotion)->sortingOrder = Layer::kTool;
-    GameObject& grip = stick.AddChild("Grip");
-    grip.Add<BoxCollider>(Vec2(4.6, 8));
-    grip.Add<Grip>();
+    AddGrip(stick, {4.6, 8});
 
     const auto goTo = [&stick](float height, float seconds) {
         return [&stick, height, seconds] { Slide(stick, kBottlePlace + Vec2(0, height), seconds); };
