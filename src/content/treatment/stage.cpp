@@ -131,6 +131,8 @@ GameObject& Stage::Tool(std::string id, Sprite sprite, Vec2 waitsAt) {
     const Vec2 away{kOffScreen, waitsAt.y};
     _slides.toolsPositionData.push_back({id, away, waitsAt});
     GameObject& tool = Mark(tools, std::move(id), std::move(sprite), away, Layer::kTool).SetActive(false);
+    // The glove's end, the ring on the target and the working end are then one place for the finger to go.
+    tool.Add<HeldByItsEnd>().end = [&tool] { return WorkingEndOf(tool); };
     coach.tools.push_back(tool);
     return tool;
 }
