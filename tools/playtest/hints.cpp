@@ -489,7 +489,19 @@ namespace {
 struct DrawnGlove {
     const GameObject* hand;
     Vec2 at;
+    /// A hint's gesture, and whether what its fingertip points at would take the press just now.
+    std::optional<Gesture> gesture;
+    bool live = false;
 };
+
+/// Whether the gloves offer choices of one step, as two wires either of which may be tapped first: each shows the same
+/// gesture on something that takes it now. A glove beside them on what takes no press, or showing another gesture,
+/// asks for something else at the same time.
+bool Choices(const std::vector<DrawnGlove>& gloves) {
+    return std::ranges::all_of(gloves, [&](const DrawnGlove& glove) {
+        return glove.live && glove.gesture && glove.gesture == gloves.front().gesture;
+    });
+}
 
 std::vector<DrawnGlove> DrawnGloves() {
     constexpr std::string_view kGlove = "kit/hints/glove";
@@ -502,8 +514,15 @@ std::vector<DrawnGlove> DrawnGloves() {
         if (!Screen::kRect.Contains(at)) return;
         const Handle<GloveHint> hint = object.GetInParents<GloveHint>();
         const GameObject* hand = hint ? &hint->gameObject() : object.Parent().get();
-        if (std::ranges::none_of(drawn, [&](const DrawnGlove& glove) { return glove.hand == hand; }))
-            drawn.push_back({hand, at});
+        if (std::ranges::any_of(drawn, [&](const DrawnGlove& glove) { return glove.hand == hand; })) return;
+        DrawnGlove glove{hand, at};
+        if (hint) {
+            const Handle<GameObject> pointsAt = Pointer::TargetAt(hint->Route().front());
+            const Handle<Control> button = pointsAt ? pointsAt->Get<Control>() : nullptr;
+            glove.gesture = hint->gesture;
+            glove.live = pointsAt && (!button || button->IsUsable());
+        }
+        drawn.push_back(glove);
     };
     for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) add(*picture, picture->sprite);
     for (const Handle<Image>& picture : FindComponents<Image>()) add(*picture, picture->sprite);
@@ -530,7 +549,7 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     // One hand shows one thing at a time: a glove that stays on when another comes asks for two things at once. One
     // that fades while the next comes is given a moment.
     constexpr double kOverlap = 0.5;
-    if (const std::vector<DrawnGlove> gloves = DrawnGloves(); gloves.size() < 2) {
+    if (const std::vector<DrawnGlove> gloves = DrawnGloves(); gloves.size() < 2 || Choices(gloves)) {
         twoGlovesSince_.reset();
     } else if (!twoGlovesSince_) {
         twoGlovesSince_ = Time::RealNow();

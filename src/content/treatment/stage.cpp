@@ -163,10 +163,9 @@ GameObject& Stage::Tray(GameObject& parent, std::string id, Vec2 at) {
 }
 
 GameObject& Stage::TrayHint(GameObject& tray) {
-    // The upper rim: the tool that carries something hangs it from its tip, well above the hand, and the hand must
-    // stay over the tray rather than below the screen.
-    const Vec2 nearSide = tray.Position().xy() + Vec2(1.4, 1.1);
-    return coach.LeadTo({CreateObject("Tray's Near Side", nearSide)});
+    // The middle of its bowl: the tool is held by the end that carries something, so the hand goes there too.
+    const Vec2 bowl = tray.Position().xy() + Vec2(1.4, 0.35);
+    return coach.LeadTo({CreateObject("Tray's Bowl", bowl)});
 }
 
 GameObject& Stage::Tweezer() {
