@@ -670,9 +670,9 @@ void HintCheck::CarriedToATap(Pending& drag) {
     }
 }
 
-void HintCheck::NotDoneAt(Vec2 end, const std::string& step) {
-    Fault(step, fmt::format("the finger went the glove's way to {}, and {} did not do its work there", Point(end),
-                            drag_ ? Describe(drag_->tool) : "the tool"));
+void HintCheck::NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& step) {
+    Fault(step, fmt::format("the finger went the glove's way to {} and let go, and {} did not do its work there",
+                            Point(end), tool ? Describe(tool) : "the tool"));
 }
 
 HintCheck::Counts HintCheck::Take() {

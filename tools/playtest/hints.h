@@ -97,7 +97,7 @@ public:
     /// end hanging so from the finger; `onto` is what the play brings the working end to, as it was drawn.
     void WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture& onto, const std::string& step);
     /// The finger went the glove's way to its end, and the work was not done there.
-    void NotDoneAt(Vec2 end, const std::string& step);
+    void NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& step);
     /// What is on the screen leaves the player unable to tell what the hints ask for.
     void Unclear(const std::string& step, const std::string& what) { Fault(step, what); }
     /// The rules have shown that they took the last tap, though its glove may show again at once for the next.
