@@ -202,46 +202,72 @@ std::string_view NameOf(Gesture gesture) {
     return kNames[static_cast<int>(gesture)];
 }
 
+namespace {
+
+/// The squared distance of each point of a row to the nearest of the points where `cost` is 0, by the lower envelope
+/// of the parabolas rooted at them.
+void SquaredDistances(std::span<float> cost) {
+    const int count = static_cast<int>(cost.size());
+    const std::vector<float> given(cost.begin(), cost.end());
+    std::vector<int> roots(cost.size());
+    std::vector<float> from(cost.size() + 1);
+    int last = -1;
+    const auto meet = [&](int q, int r) {
+        return ((given[q] + static_cast<float>(q * q)) - (given[r] + static_cast<float>(r * r))) /
+               static_cast<float>(2 * (q - r));
+    };
+    for (int q = 0; q < count; ++q) {
+        if (std::isinf(given[q])) continue;
+        while (last >= 0 && meet(q, roots[last]) <= from[last]) --last;
+        ++last;
+        roots[last] = q;
+        from[last] = last == 0 ? -std::numeric_limits<float>::infinity() : meet(q, roots[last - 1]);
+    }
+    for (int q = 0, k = 0; q < count; ++q) {
+        if (last < 0) {
+            cost[q] = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        while (k < last && from[k + 1] < static_cast<float>(q)) ++k;
+        const float away = static_cast<float>(q - roots[k]);
+        cost[q] = away * away + given[roots[k]];
+    }
+}
+
+}  // namespace
+
 PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
     // Presses are tried a few pixels apart about the point, and the widest disc in which every one goes to the
     // thing is measured: a thin stick whose box is broad on the screen only because it lies askew is still thin.
-    constexpr float kStep = 4, kReach = 160;
-    constexpr int kSide = static_cast<int>(2 * kReach / kStep) + 1;
+    // Beyond the presses tried, all are taken to miss.
+    constexpr float kStep = 2, kReach = 120;
+    constexpr int kSide = static_cast<int>(2 * kReach / kStep) + 3;
     const Handle<GameObject> thing = ThingPressed(pressed);
     if (!thing) return {};
-    std::vector<int> depth(static_cast<std::size_t>(kSide) * kSide, 0);
-    const auto at = [&](int x, int y) -> int& { return depth[static_cast<std::size_t>(y) * kSide + x]; };
-    constexpr int kFar = 1 << 20;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const Vec2 there = point + Vec2(x * kStep - kReach, y * kStep - kReach);
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    std::vector<float> distance(static_cast<std::size_t>(kSide) * kSide, 0);
+    const auto at = [&](int x, int y) -> float& { return distance[static_cast<std::size_t>(y) * kSide + x]; };
+    for (int y = 1; y + 1 < kSide; ++y) {
+        for (int x = 1; x + 1 < kSide; ++x) {
+            const Vec2 there = point + Vec2((x - 1) * kStep - kReach, (y - 1) * kStep - kReach);
             if (!Screen::kRect.Contains(there)) continue;
             const Handle<GameObject> hit = Pointer::TargetAt(there);
             if (hit && hit->IsWithin(*thing)) at(x, y) = kFar;
         }
     }
-    // A chamfer distance, in steps of 3 along and 4 across, to the nearest press that goes elsewhere.
-    const auto relax = [&](int x, int y, int dx, int dy, int cost) {
-        const int nx = x + dx, ny = y + dy;
-        const int beyond = nx < 0 || ny < 0 || nx >= kSide || ny >= kSide ? 0 : at(nx, ny);
-        at(x, y) = std::min(at(x, y), beyond + cost);
-    };
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            if (at(x, y) == 0) continue;
-            relax(x, y, -1, 0, 3), relax(x, y, 0, -1, 3), relax(x, y, -1, -1, 4), relax(x, y, 1, -1, 4);
-        }
+    // The exact distance, in steps, from each press that takes to the nearest that misses: along the rows, then
+    // down the columns.
+    for (int y = 0; y < kSide; ++y) SquaredDistances({&at(0, y), static_cast<std::size_t>(kSide)});
+    std::vector<float> column(kSide);
+    float deepest = 0;
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kSide; ++y) column[y] = at(x, y);
+        SquaredDistances(column);
+        for (const float squared : column) deepest = std::max(deepest, squared);
     }
-    int deepest = 0;
-    for (int y = kSide - 1; y >= 0; --y) {
-        for (int x = kSide - 1; x >= 0; --x) {
-            if (at(x, y) == 0) continue;
-            relax(x, y, 1, 0, 3), relax(x, y, 0, 1, 3), relax(x, y, 1, 1, 4), relax(x, y, -1, 1, 4);
-            deepest = std::max(deepest, at(x, y));
-        }
-    }
-    // The depth counts from the first press that misses, half a step beyond the last that takes.
-    return {.across = std::max(0.0f, 2 * (static_cast<float>(deepest) / 3 - 0.5f) * kStep)};
+    // The edge lies between the last press that takes and the first that misses: the measure is short of the true
+    // one by up to two steps, and never beyond it.
+    return {.across = std::max(0.0f, 2 * (std::sqrt(deepest) - 1) * kStep)};
 }
 
 std::vector<Rect> TouchAreas(const GameObject& object) {

@@ -59,7 +59,7 @@ std::vector<Rect> TouchAreas(const GameObject& object);
 
 /// What takes a press about a point, within the reach of a long finger of it.
 struct PressArea {
-    /// In pixels: the widest disc in which every press goes to what a press at the point takes.
+    /// In pixels: the widest disc in which every press goes to what a press at the point takes; short by up to 4 px.
     float across = 0;
 };
 PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point);
