@@ -250,6 +250,7 @@ private:
         GameObject& needle =
             stage.Tool("Pimple Removal Tool", Art("tools/needle"), Needle::PimpleRemovalStartPosition.xy());
         needle.SetLocalAngle(-76.5f).SetTag("Extra Pimple");
+        AddGrip(needle, {1.1, 2.6});
         tools.pimpleRemovalHandIndication = coach.PointAt({needle});
 
         GameObject& parent = stage.Group(girl, "Extra Parent");
