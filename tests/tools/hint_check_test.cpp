@@ -130,14 +130,14 @@ TEST_F(Presses, WhatTakesAPressIsMeasuredAcrossItsShapeNotItsUprightBox) {
     };
     // Short of it by no more than two of the steps at which presses are tried, and never wider than it is.
     EXPECT_LE(across(square), Pixels(1.5f));
-    EXPECT_GE(across(square), Pixels(1.5f) - 5);
+    EXPECT_GE(across(square), Pixels(1.5f) - 8);
     // The slanted stick's upright box is wide both ways; it is a finger's breadth nowhere.
     const std::vector<Rect> box = TouchAreas(*stick);
     ASSERT_FALSE(box.empty());
     EXPECT_GT(std::min(box[0].Size().x, box[0].Size().y), 96);
     EXPECT_LE(across(stick), Pixels(0.25f));
     // A grip that is not drawn counts for the stick it widens.
-    EXPECT_GE(across(gripped), Pixels(1.4f) - 5);
+    EXPECT_GE(across(gripped), Pixels(1.4f) - 8);
 }
 
 TEST_F(Presses, TwoGlovesAtOnceAreAFaultUnlessTheyOfferChoicesOfOneStep) {

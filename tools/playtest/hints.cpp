@@ -234,40 +234,47 @@ void SquaredDistances(std::span<float> cost) {
     }
 }
 
-}  // namespace
-
-PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
-    // Presses are tried a few pixels apart about the point, and the widest disc in which every one goes to the
-    // thing is measured: a thin stick whose box is broad on the screen only because it lies askew is still thin.
-    // Beyond the presses tried, all are taken to miss.
-    constexpr float kStep = 2, kReach = 120;
-    constexpr int kSide = static_cast<int>(2 * kReach / kStep) + 3;
-    const Handle<GameObject> thing = ThingPressed(pressed);
-    if (!thing) return {};
+/// The widest disc about the point, within `reach`, in which every press tried `step` pixels apart goes to the thing.
+/// Beyond the presses tried, all are taken to miss.
+float Across(const GameObject& thing, Vec2 point, float step, float reach) {
+    const int side = static_cast<int>(2 * reach / step) + 3;
     constexpr float kFar = std::numeric_limits<float>::infinity();
-    std::vector<float> distance(static_cast<std::size_t>(kSide) * kSide, 0);
-    const auto at = [&](int x, int y) -> float& { return distance[static_cast<std::size_t>(y) * kSide + x]; };
-    for (int y = 1; y + 1 < kSide; ++y) {
-        for (int x = 1; x + 1 < kSide; ++x) {
-            const Vec2 there = point + Vec2((x - 1) * kStep - kReach, (y - 1) * kStep - kReach);
+    std::vector<float> distance(static_cast<std::size_t>(side) * side, 0);
+    const auto at = [&](int x, int y) -> float& { return distance[static_cast<std::size_t>(y) * side + x]; };
+    for (int y = 1; y + 1 < side; ++y) {
+        for (int x = 1; x + 1 < side; ++x) {
+            const Vec2 there = point + Vec2((x - 1) * step - reach, (y - 1) * step - reach);
             if (!Screen::kRect.Contains(there)) continue;
             const Handle<GameObject> hit = Pointer::TargetAt(there);
-            if (hit && hit->IsWithin(*thing)) at(x, y) = kFar;
+            if (hit && hit->IsWithin(thing)) at(x, y) = kFar;
         }
     }
     // The exact distance, in steps, from each press that takes to the nearest that misses: along the rows, then
     // down the columns.
-    for (int y = 0; y < kSide; ++y) SquaredDistances({&at(0, y), static_cast<std::size_t>(kSide)});
-    std::vector<float> column(kSide);
+    for (int y = 0; y < side; ++y) SquaredDistances({&at(0, y), static_cast<std::size_t>(side)});
+    std::vector<float> column(side);
     float deepest = 0;
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kSide; ++y) column[y] = at(x, y);
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) column[y] = at(x, y);
         SquaredDistances(column);
         for (const float squared : column) deepest = std::max(deepest, squared);
     }
     // The edge lies between the last press that takes and the first that misses: the measure is short of the true
     // one by up to two steps, and never beyond it.
-    return {.across = std::max(0.0f, 2 * (std::sqrt(deepest) - 1) * kStep)};
+    return std::max(0.0f, 2 * (std::sqrt(deepest) - 1) * step);
+}
+
+}  // namespace
+
+PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
+    // Presses are tried a few pixels apart about the point, and the widest disc in which every one goes to the
+    // thing is measured: a thin stick whose box is broad on the screen only because it lies askew is still thin.
+    // A coarse look settles what is plainly wide enough; a fine one, what is near the least.
+    constexpr float kCoarse = 4, kFine = 2, kReach = 120, kPlainlyWide = 128;
+    const Handle<GameObject> thing = ThingPressed(pressed);
+    if (!thing) return {};
+    const float coarse = Across(*thing, point, kCoarse, kReach);
+    return {.across = coarse >= kPlainlyWide ? coarse : Across(*thing, point, kFine, kReach)};
 }
 
 std::vector<Rect> TouchAreas(const GameObject& object) {

@@ -59,7 +59,8 @@ std::vector<Rect> TouchAreas(const GameObject& object);
 
 /// What takes a press about a point, within the reach of a long finger of it.
 struct PressArea {
-    /// In pixels: the widest disc in which every press goes to what a press at the point takes; short by up to 4 px.
+    /// In pixels: the widest disc in which every press goes to what a press at the point takes; never more, and short
+    /// by up to 4 px where it is narrow, 8 px where it is plainly wide enough.
     float across = 0;
 };
 PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point);
