@@ -75,4 +75,76 @@ TEST_F(Rings, ARingOnAToolAsksForThatToolAndOneOnATargetForWhateverIsInPlay) {
     expectedErrors = 1;
 }
 
+/// Things of a few shapes to be pressed, and gloves to show on them.
+class Presses : public PlayedGame {
+protected:
+    Presses() {
+        Scenes::Register("Presses", [this] {
+            kit::AddMainCamera();
+            square = Thing("Square", {-2, 2}, {1.5f, 1.5f});
+            stick = Thing("Stick", {2, 2}, {0.25f, 3.5f});
+            stick->SetLocalAngle(35);
+            gripped = Thing("Gripped Stick", {-2, -2}, {0.25f, 3.5f});
+            gripped->SetLocalAngle(35);
+            GameObject& grip = gripped->AddChild("Grip");
+            grip.Add<BoxCollider>(Vec2(1.4f, 3.5f));
+            grip.Add<Takeable>();
+            onSquare = kit::AddTapHint(*square, "Glove").SetActive(true);
+            onStick = kit::AddTapHint(*stick, "Glove").SetActive(true);
+            onNothing = kit::AddTapHint(CreateObject("Nowhere", {2, -3}), "Glove").SetActive(true);
+        });
+        BootToMap(player);
+        Scenes::Load("Presses");
+        player.Wait(0.1f);
+        check.errand = "presses";
+    }
+
+    static Handle<GameObject> Thing(std::string name, Vec2 at, Vec2 size) {
+        GameObject& thing = CreateObject(std::move(name), at);
+        thing.AddChild("Picture").SetLocalScale(Vec3(size, 1)).Add<SpriteRenderer>(Sprite("kit/ui/white"));
+        thing.Add<BoxCollider>(size);
+        thing.Add<Takeable>();
+        return thing;
+    }
+    static float Pixels(float units) { return OnScreen({units, 0}).x - OnScreen({0, 0}).x; }
+    /// The faults while only these gloves show, for a second.
+    int FaultsShowing(std::vector<Handle<GameObject>> gloves) {
+        for (const Handle<GameObject>& glove : {onSquare, onStick, onNothing})
+            glove->SetActive(std::ranges::find(gloves, glove) != gloves.end());
+        const int before = check.Totals().faults;
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Frame();
+            check.Watch({}, false, fmt::format("showing {}", gloves.size()));
+        }
+        return check.Totals().faults - before;
+    }
+
+    HintCheck check;
+    Handle<GameObject> square, stick, gripped, onSquare, onStick, onNothing;
+};
+
+TEST_F(Presses, WhatTakesAPressIsMeasuredAcrossItsShapeNotItsUprightBox) {
+    const auto across = [](Handle<GameObject> thing) {
+        return PressAreaAbout(Pointer::TargetAt(OnScreen(thing->Position().xy())), OnScreen(thing->Position().xy()))
+            .across;
+    };
+    // Short of it by no more than two of the steps at which presses are tried, and never wider than it is.
+    EXPECT_LE(across(square), Pixels(1.5f));
+    EXPECT_GE(across(square), Pixels(1.5f) - 8);
+    // The slanted stick's upright box is wide both ways; it is a finger's breadth nowhere.
+    const std::vector<Rect> box = TouchAreas(*stick);
+    ASSERT_FALSE(box.empty());
+    EXPECT_GT(std::min(box[0].Size().x, box[0].Size().y), 96);
+    EXPECT_LE(across(stick), Pixels(0.25f));
+    // A grip that is not drawn counts for the stick it widens.
+    EXPECT_GE(across(gripped), Pixels(1.4f) - 8);
+}
+
+TEST_F(Presses, TwoGlovesAtOnceAreAFaultUnlessTheyOfferChoicesOfOneStep) {
+    EXPECT_EQ(FaultsShowing({onSquare}), 0);
+    EXPECT_EQ(FaultsShowing({onSquare, onStick}), 0) << "two taps, either of which the scene takes";
+    EXPECT_EQ(FaultsShowing({onSquare, onNothing}), 1) << "a tap beside one on nothing that takes it";
+    expectedErrors = 1;
+}
+
 }  // namespace

@@ -84,14 +84,11 @@ Rect OnScreen(const Rect& world) {
     return area;
 }
 
-/// The touch area around the point, of those of the object.
-std::optional<Rect> AreaAt(const GameObject& object, Vec2 point) {
-    std::optional<Rect> found;
-    for (const Rect& area : TouchAreas(object)) {
-        if (area.Contains(point) && (!found || area.Size().x * area.Size().y > found->Size().x * found->Size().y))
-            found = area;
-    }
-    return found;
+/// What a press on the object takes: the object, or, for a part that is not drawn and only widens a thin thing for
+/// the finger, the thing it belongs to.
+Handle<GameObject> ThingPressed(Handle<GameObject> pressed) {
+    while (pressed && pressed->Parent() && !pressed->Get<Renderer>()) pressed = pressed->Parent();
+    return pressed;
 }
 
 /// The order of the overlay that an object is drawn in; none for what stands in the world, under every overlay.
@@ -203,6 +200,81 @@ float DistanceToShown(const SeenPicture& seen, Vec2 point, float farthest) {
 std::string_view NameOf(Gesture gesture) {
     constexpr std::string_view kNames[] = {"tap", "double tap", "hold", "drag", "rub", "swipe"};
     return kNames[static_cast<int>(gesture)];
+}
+
+namespace {
+
+/// The squared distance of each point of a row to the nearest of the points where `cost` is 0, by the lower envelope
+/// of the parabolas rooted at them.
+void SquaredDistances(std::span<float> cost) {
+    const int count = static_cast<int>(cost.size());
+    const std::vector<float> given(cost.begin(), cost.end());
+    std::vector<int> roots(cost.size());
+    std::vector<float> from(cost.size() + 1);
+    int last = -1;
+    const auto meet = [&](int q, int r) {
+        return ((given[q] + static_cast<float>(q * q)) - (given[r] + static_cast<float>(r * r))) /
+               static_cast<float>(2 * (q - r));
+    };
+    for (int q = 0; q < count; ++q) {
+        if (std::isinf(given[q])) continue;
+        while (last >= 0 && meet(q, roots[last]) <= from[last]) --last;
+        ++last;
+        roots[last] = q;
+        from[last] = last == 0 ? -std::numeric_limits<float>::infinity() : meet(q, roots[last - 1]);
+    }
+    for (int q = 0, k = 0; q < count; ++q) {
+        if (last < 0) {
+            cost[q] = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        while (k < last && from[k + 1] < static_cast<float>(q)) ++k;
+        const float away = static_cast<float>(q - roots[k]);
+        cost[q] = away * away + given[roots[k]];
+    }
+}
+
+/// The widest disc about the point, within `reach`, in which every press tried `step` pixels apart goes to the thing.
+/// Beyond the presses tried, all are taken to miss.
+float Across(const GameObject& thing, Vec2 point, float step, float reach) {
+    const int side = static_cast<int>(2 * reach / step) + 3;
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    std::vector<float> distance(static_cast<std::size_t>(side) * side, 0);
+    const auto at = [&](int x, int y) -> float& { return distance[static_cast<std::size_t>(y) * side + x]; };
+    for (int y = 1; y + 1 < side; ++y) {
+        for (int x = 1; x + 1 < side; ++x) {
+            const Vec2 there = point + Vec2((x - 1) * step - reach, (y - 1) * step - reach);
+            if (!Screen::kRect.Contains(there)) continue;
+            const Handle<GameObject> hit = Pointer::TargetAt(there);
+            if (hit && hit->IsWithin(thing)) at(x, y) = kFar;
+        }
+    }
+    // The exact distance, in steps, from each press that takes to the nearest that misses: along the rows, then
+    // down the columns.
+    for (int y = 0; y < side; ++y) SquaredDistances({&at(0, y), static_cast<std::size_t>(side)});
+    std::vector<float> column(side);
+    float deepest = 0;
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) column[y] = at(x, y);
+        SquaredDistances(column);
+        for (const float squared : column) deepest = std::max(deepest, squared);
+    }
+    // The edge lies between the last press that takes and the first that misses: the measure is short of the true
+    // one by up to two steps, and never beyond it.
+    return std::max(0.0f, 2 * (std::sqrt(deepest) - 1) * step);
+}
+
+}  // namespace
+
+PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
+    // Presses are tried a few pixels apart about the point, and the widest disc in which every one goes to the
+    // thing is measured: a thin stick whose box is broad on the screen only because it lies askew is still thin.
+    // A coarse look settles what is plainly wide enough; a fine one, what is near the least.
+    constexpr float kCoarse = 4, kFine = 2, kReach = 120, kPlainlyWide = 128;
+    const Handle<GameObject> thing = ThingPressed(pressed);
+    if (!thing) return {};
+    const float coarse = Across(*thing, point, kCoarse, kReach);
+    return {.across = coarse >= kPlainlyWide ? coarse : Across(*thing, point, kFine, kReach)};
 }
 
 std::vector<Rect> TouchAreas(const GameObject& object) {
@@ -347,11 +419,14 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
         match = std::ranges::find_if(hints, [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
 
     if (pressed) {
-        if (const std::optional<Rect> area = AreaAt(*pressed, point);
-            area && std::min(area->Size().x, area->Size().y) < kSmallestTouch) {
-            Fault(step, fmt::format("{} is pressed on a touch area of only {:.0f} x {:.0f} px", Describe(pressed),
-                                    area->Size().x, area->Size().y));
-        }
+        // What takes the press, not its box nor its picture: a finger's breadth must fit wholly inside it.
+        const PressArea area = PressAreaAbout(pressed, point);
+        const std::string thing = Describe(ThingPressed(pressed));
+        if (const auto known = narrowest_.find(thing); known == narrowest_.end() || known->second > area.across)
+            narrowest_[thing] = area.across;
+        if (area.across < kSmallestTouch)
+            Fault(step, fmt::format("{} is pressed at {} on a press area only {:.0f} px across", thing, Point(point),
+                                    area.across));
     }
     if (match == hints.end()) {
         if (!unhinted.empty()) {
@@ -440,7 +515,101 @@ void HintCheck::Arrived(Vec2 finger, Vec2 tip, const std::string& step) {
     }
 }
 
+namespace {
+
+/// A glove that is drawn on the screen, dimmed or not, and the hand that it belongs to: two fingers of one pinch are
+/// one hand.
+struct DrawnGlove {
+    const GameObject* hand;
+    Vec2 at;
+    /// A hint's gesture, and whether what its fingertip points at would take the press just now.
+    std::optional<Gesture> gesture;
+    bool live = false;
+};
+
+/// Whether the gloves offer choices of one step, as two wires either of which may be tapped first: each shows the same
+/// gesture on something that takes it now. A glove beside them on what takes no press, or showing another gesture,
+/// asks for something else at the same time.
+bool Choices(const std::vector<DrawnGlove>& gloves) {
+    return std::ranges::all_of(gloves, [&](const DrawnGlove& glove) {
+        return glove.live && glove.gesture && glove.gesture == gloves.front().gesture;
+    });
+}
+
+std::vector<DrawnGlove> DrawnGloves() {
+    constexpr std::string_view kGlove = "kit/hints/glove";
+    constexpr float kSeen = 0.1f;
+    std::vector<DrawnGlove> drawn;
+    const auto add = [&](const Renderer& picture, const Sprite& sprite) {
+        if (!picture.IsLive() || picture.color.a < kSeen || sprite.Name() != kGlove) return;
+        const GameObject& object = picture.gameObject();
+        const Vec2 at = ScreenPointOf(object);
+        if (!Screen::kRect.Contains(at)) return;
+        const Handle<GloveHint> hint = object.GetInParents<GloveHint>();
+        const GameObject* hand = hint ? &hint->gameObject() : object.Parent().get();
+        if (std::ranges::any_of(drawn, [&](const DrawnGlove& glove) { return glove.hand == hand; })) return;
+        DrawnGlove glove{hand, at};
+        if (hint) {
+            const Handle<GameObject> pointsAt = Pointer::TargetAt(hint->Route().front());
+            const Handle<Control> button = pointsAt ? pointsAt->Get<Control>() : nullptr;
+            glove.gesture = hint->gesture;
+            glove.live = pointsAt && (!button || button->IsUsable());
+        }
+        drawn.push_back(glove);
+    };
+    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) add(*picture, picture->sprite);
+    for (const Handle<Image>& picture : FindComponents<Image>()) add(*picture, picture->sprite);
+    return drawn;
+}
+
+/// The ring that goes with a drag's glove: one of the rings that pulse on targets, drawn beside the glove under one
+/// hint.
+std::optional<Rect> RingOf(const GloveHint& hint) {
+    const Handle<GameObject> parent = hint.gameObject().Parent();
+    if (!parent) return {};
+    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+        if (!ring->IsLive() || ring->color.a <= 0 || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
+            ring->gameObject().Parent() != parent)
+            continue;
+        return ShownBox(*ring);
+    }
+    return {};
+}
+
+}  // namespace
+
 void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
+    // One hand shows one thing at a time: a glove that stays on when another comes asks for two things at once. One
+    // that fades while the next comes is given a moment.
+    constexpr double kOverlap = 0.5;
+    if (const std::vector<DrawnGlove> gloves = DrawnGloves(); gloves.size() < 2 || Choices(gloves)) {
+        twoGlovesSince_.reset();
+    } else if (!twoGlovesSince_) {
+        twoGlovesSince_ = Time::RealNow();
+    } else if (Time::RealNow() - *twoGlovesSince_ > kOverlap && std::exchange(twoGlovesStep_, step) != step) {
+        std::string where;
+        for (const DrawnGlove& glove : gloves)
+            where += fmt::format("{}{} at {}", where.empty() ? "" : " and ", glove.hand->Describe(), Point(glove.at));
+        Fault(step, fmt::format("two gloves show at once, for more than {:.1f} s: {}", kOverlap, where));
+    }
+    // The glove's motion ends where the ring that goes with it pulses: the two are one place to go.
+    constexpr float kOnRing = 12;
+    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+        if (!hint->IsLive() || !hint->glove || !hint->glove->IsLive() || hint->glove->color.a <= 0 ||
+            hint->gesture != Gesture::Drag)
+            continue;
+        const std::vector<Vec2> route = hint->Route();
+        const std::optional<Rect> ring = route.size() == 2 ? RingOf(*hint) : std::nullopt;
+        if (!ring) continue;
+        const std::string seen = step + "/" + hint->gameObject().Describe();
+        if (const float off = DistanceTo(*ring, route.back());
+            off > kOnRing && std::ranges::find(offRing_, seen) == offRing_.end()) {
+            offRing_.push_back(seen);
+            Fault(step, fmt::format("{}'s glove ends its motion at {}, {:.0f} px off the ring that goes with it, "
+                                    "drawn at {}",
+                                    hint->gameObject().Describe(), Point(route.back()), off, Point(ring->Centre())));
+        }
+    }
     if (drag_ && down) {
         // The hint may go with the drag's first touch; then where it last pointed stands.
         for (const SeenHint& hint : ShownHints()) {
@@ -534,9 +703,9 @@ void HintCheck::CarriedToATap(Pending& drag) {
     }
 }
 
-void HintCheck::NotDoneAt(Vec2 end, const std::string& step) {
-    Fault(step, fmt::format("the finger went the glove's way to {}, and {} did not do its work there", Point(end),
-                            drag_ ? Describe(drag_->tool) : "the tool"));
+void HintCheck::NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& step) {
+    Fault(step, fmt::format("the finger went the glove's way to {} and let go, and {} did not do its work there",
+                            Point(end), tool ? Describe(tool) : "the tool"));
 }
 
 HintCheck::Counts HintCheck::Take() {
@@ -545,6 +714,14 @@ HintCheck::Counts HintCheck::Take() {
                        now.faults - taken_.faults};
     taken_ = now;
     return since;
+}
+
+std::vector<std::pair<std::string, float>> HintCheck::TakeNarrowest(std::size_t count) {
+    std::vector<std::pair<std::string, float>> narrowest(narrowest_.begin(), narrowest_.end());
+    narrowest_.clear();
+    std::ranges::sort(narrowest, {}, &std::pair<std::string, float>::second);
+    if (narrowest.size() > count) narrowest.resize(count);
+    return narrowest;
 }
 
 void HintCheck::Fault(const std::string& step, const std::string& what) {

@@ -57,6 +57,14 @@ std::optional<SeenPicture> PictureOf(Handle<GameObject> thing);
 /// The screen boxes in which an object may be hit.
 std::vector<Rect> TouchAreas(const GameObject& object);
 
+/// What takes a press about a point, within the reach of a long finger of it.
+struct PressArea {
+    /// In pixels: the widest disc in which every press goes to what a press at the point takes; never more, and short
+    /// by up to 4 px where it is narrow, 8 px where it is plainly wide enough.
+    float across = 0;
+};
+PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point);
+
 /// What a play means its finger to do.
 enum class Act { Tap, Hold, Drag, Swipe, Pinch };
 
@@ -90,7 +98,7 @@ public:
     /// end hanging so from the finger; `onto` is what the play brings the working end to, as it was drawn.
     void WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture& onto, const std::string& step);
     /// The finger went the glove's way to its end, and the work was not done there.
-    void NotDoneAt(Vec2 end, const std::string& step);
+    void NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& step);
     /// What is on the screen leaves the player unable to tell what the hints ask for.
     void Unclear(const std::string& step, const std::string& what) { Fault(step, what); }
     /// The rules have shown that they took the last tap, though its glove may show again at once for the next.
@@ -101,6 +109,8 @@ public:
     void Watch(Vec2 finger, bool down, const std::string& step);
 
     const Counts& Totals() const { return counts_; }
+    /// The narrowest press area of each thing pressed since the last call, narrowest first, at most `count`.
+    std::vector<std::pair<std::string, float>> TakeNarrowest(std::size_t count);
     /// Since the last call.
     Counts Take();
 
@@ -133,6 +143,12 @@ private:
     static bool Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed);
 
     Counts counts_, taken_;
+    std::map<std::string, float> narrowest_;
+    /// Since when two gloves have shown at once, and the step at which that was last told.
+    std::optional<double> twoGlovesSince_;
+    std::string twoGlovesStep_;
+    /// The steps and hints whose glove was told to end off its ring.
+    std::vector<std::string> offRing_;
     std::optional<Pending> tap_, drag_;
     int pictureCount_ = 0, gloveCount_ = 0;
     std::string picturedStep_;

@@ -155,6 +155,8 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
                          {"hinted", hints.hinted},
                          {"unhinted", hints.unhinted},
                          {"faults", hints.faults}};
+        for (const auto& [thing, across] : player.hints.TakeNarrowest(10))
+            line["hints"]["narrowest"].push_back({thing, std::round(across)});
     }
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);

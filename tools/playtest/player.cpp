@@ -590,7 +590,7 @@ bool Player::FollowGlove(Handle<GameObject> tool, const Place& tip, Handle<GameO
         hints.Abandoned();
         return Within(kLongestWork, done);
     }
-    if (Checking()) hints.NotDoneAt(glove->end, step_);
+    if (Checking()) hints.NotDoneAt(glove->end, tool, step_);
     return false;
 }
 

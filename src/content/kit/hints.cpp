@@ -141,6 +141,9 @@ void GloveHint::Show() {
     }
     const float length = LengthOf(route);
     const Pose pose = PoseAt(gesture, _age, length);
+    // A glove on a button that is dimmed asks for a press that would do nothing; it waits, unseen, for the button.
+    const Handle<Control> button = gameObject().GetInParents<Control>();
+    if (button && !button->IsUsable()) _age = 0;
     const float alpha = pose.alpha * Between(_age, 0, 0.2f);
     const Vec2 point = PointAlong(route, pose.along * length) + pose.stray;
 

@@ -215,11 +215,11 @@ GameObject& AddTool(GameObject& stand, const Task& task, GameObject& firstThing)
             DressSpray(tool, firstThing);
             break;
         case Tool::CottonBud:
-            tool.Add<BoxCollider>(By(96, 124));
+            tool.Add<BoxCollider>(By(104, 124));
             AddHint(tool, firstThing);
             break;
         case Tool::Dropper:
-            tool.Add<BoxCollider>(By(96, 112));
+            tool.Add<BoxCollider>(By(104, 112));
             DressDropper(tool, firstThing);
             break;
         case Tool::Shower:

@@ -20,28 +20,28 @@ bool CanBeTouched(Thing thing) {
 
 bool IsTool(const GameObject& thing) { return thing.Get<drag>() || thing.Get<EarBoundDrag>(); }
 
-/// Where a finger takes the tool: its grip, if a thin one has one, or else the middle of its box.
+/// Where a finger takes the tool: its grip, if a thin one has one, or else the middle of its box. A tool held by its
+/// working end is taken as near that end as the grip allows a finger, so that it does not leap back to meet it.
 Vec2 GripOf(const GameObject& tool) {
+    constexpr float kHalfFinger = 0.5f;
     for (GameObject* child : tool.Children()) {
         const Handle<BoxCollider> box = child->Get<BoxCollider>();
-        if (child->name == "Grip" && box) return box->Bounds().Centre();
+        if (child->name != "Grip" || !box) continue;
+        if (!tool.Get<HeldByItsEnd>() || tool.Get<EarBoundDrag>()) return box->Bounds().Centre();
+        const Vec2 end = child->InverseTransformPoint({WorkingEndOf(tool), 0}).xy() - box->offset;
+        const Vec2 room{std::max(0.0f, box->size.x / 2 - kHalfFinger / child->LocalScale().x / tool.LocalScale().x),
+                        std::max(0.0f, box->size.y / 2 - kHalfFinger / child->LocalScale().y / tool.LocalScale().y)};
+        const Vec2 taken = box->offset + Vec2(std::clamp(end.x, -room.x, room.x), std::clamp(end.y, -room.y, room.y));
+        return child->TransformPoint(taken).xy();
     }
     const Handle<TouchArea> area = tool.Get<TouchArea>();
     return tool.TransformPoint(area ? area->offset : Vec2()).xy();
 }
 
-/// The part of the tool that meets its targets, in the world: the box of its tip, or the tip of its picture.
-Vec2 WorkingEndOf(const GameObject& tool) {
-    for (GameObject* child : tool.Children()) {
-        const Handle<BoxCollider> box = child->Get<BoxCollider>();
-        if (child->name.ends_with(" Tip") && box) return box->Bounds().Centre();
-    }
-    return tool.Position().xy() + TipOffset(tool);
-}
-
 /// How far the working end hangs from the finger that carries the tool. A free tool jumps to put its pivot under the
-/// finger; one bound to the ear keeps the finger where it took hold.
+/// finger, or its working end if it is held by it; one bound to the ear keeps the finger where it took hold.
 Vec2 HangOf(const GameObject& tool) {
+    if (tool.Get<HeldByItsEnd>() && !tool.Get<EarBoundDrag>()) return {};
     const Vec2 held = tool.Get<EarBoundDrag>() ? GripOf(tool) : tool.Position().xy();
     return WorkingEndOf(tool) - held;
 }
@@ -52,7 +52,8 @@ Vec2 HangOf(const GameObject& tool) {
 Vec2 LandingOn(const GameObject& target, Vec2 spot, const GameObject& tool) {
     constexpr float kInwards = 0.4f, kFromTheEdge = 0.4f;
     const Handle<BoxCollider> box = target.Get<BoxCollider>();
-    if (!box) return spot;
+    // A tool held by its working end has the hand where the end goes, on the ring.
+    if (!box || HangOf(tool) == Vec2()) return spot;
     const Rect bounds = box->Bounds();
     const Vec2 nearSide = Lerp(bounds.Clamp(WorkingEndOf(tool)), bounds.Centre(), kInwards);
     // The places of the working end that leave the hand over the target as well.
@@ -140,6 +141,14 @@ bool IsHeld(const GameObject& tool) {
     if (const Handle<EarBoundDrag> bound = tool.Get<EarBoundDrag>()) return bound->isDraging;
     const Handle<drag> free = tool.Get<drag>();
     return free && free->isDragging;
+}
+
+Vec2 WorkingEndOf(const GameObject& tool) {
+    for (GameObject* child : tool.Children()) {
+        const Handle<BoxCollider> box = child->Get<BoxCollider>();
+        if (child->name.ends_with(" Tip") && box) return box->Bounds().Centre();
+    }
+    return tool.Position().xy() + TipOffset(tool);
 }
 
 Vec2 TipOffset(const GameObject& tool) {

@@ -42,6 +42,8 @@ private:
 bool IsHeld(const GameObject& tool);
 /// From a tool's pivot to its tip, in the world.
 Vec2 TipOffset(const GameObject& tool);
+/// The part of the tool that meets its targets, in the world: the box of its tip, or the tip of its picture.
+Vec2 WorkingEndOf(const GameObject& tool);
 /// A ring that pulses for as long as it shows.
 GameObject& AddMarker(GameObject& parent, std::string name, Vec2 at = {});
 

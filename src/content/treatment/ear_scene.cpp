@@ -195,6 +195,7 @@ private:
         // It lies turned and sized so that in each close-up its loop is in view, the fifth blackhead's too.
         GameObject& tool = stage.Tool("Pimple Tool", Art("tools/extractor_resting"), kRestPoint.xy());
         tool.SetLocalAngle(58).SetLocalScale(0.9f);
+        AddGrip(tool, {1.3, 1.6});
         GameObject& tip = tool.AddChild("Pimple Tool Tip", game.selectedPimpleTool.Point("tip"));
         tip.Add<BoxCollider>(Vec2(0.55, 0.55));
         tip.Add<ItemTriggerChecks>();
@@ -249,6 +250,7 @@ private:
         GameObject& needle =
             stage.Tool("Pimple Removal Tool", Art("tools/needle"), Needle::PimpleRemovalStartPosition.xy());
         needle.SetLocalAngle(-76.5f).SetTag("Extra Pimple");
+        AddGrip(needle, {1.1, 2.6});
         tools.pimpleRemovalHandIndication = coach.PointAt({needle});
 
         GameObject& parent = stage.Group(girl, "Extra Parent");

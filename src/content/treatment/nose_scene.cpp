@@ -252,7 +252,7 @@ private:
     void AddSpaPimples() {
         using Spa = SpaPimpleActivity;
         GameObject& needle = stage.Tool("Pimple Removal", Art("tools/needle"), Spa::PimpleRemovalStartPosition.xy());
-        needle.SetLocalScale(0.68f).SetLocalAngle(-80).SetTag("Pimple Removal").Add<TouchArea>(Vec2(1.45, 3.7));
+        needle.SetLocalScale(0.68f).SetLocalAngle(-80).SetTag("Pimple Removal").Add<TouchArea>(Vec2(1.55, 3.7));
         tools.pimpleRemovalHandIndication = coach.PointAt({needle});
 
         const auto pimple = [&](int number, Vec3 pricked) -> GameObject& {

@@ -71,6 +71,13 @@ GameObject& AddInPlace(GameObject& parent, std::string_view art, int order) {
     return AddPicture(parent, std::string(art), sprite, sprite.Home(), order);
 }
 
+GameObject& AddGrip(GameObject& tool, Vec2 size) {
+    GameObject& grip = tool.AddChild("Grip");
+    grip.Add<BoxCollider>(size);
+    grip.Add<Grip>();
+    return grip;
+}
+
 Animator& AddClip(GameObject& object, std::string state, Clip clip) {
     Animator& animator = object.Add<Animator>();
     animator.SetEnabled(false);
@@ -124,6 +131,8 @@ GameObject& Stage::Tool(std::string id, Sprite sprite, Vec2 waitsAt) {
     const Vec2 away{kOffScreen, waitsAt.y};
     _slides.toolsPositionData.push_back({id, away, waitsAt});
     GameObject& tool = Mark(tools, std::move(id), std::move(sprite), away, Layer::kTool).SetActive(false);
+    // The glove's end, the ring on the target and the working end are then one place for the finger to go.
+    tool.Add<HeldByItsEnd>().end = [&tool] { return WorkingEndOf(tool); };
     coach.tools.push_back(tool);
     return tool;
 }
@@ -154,10 +163,9 @@ GameObject& Stage::Tray(GameObject& parent, std::string id, Vec2 at) {
 }
 
 GameObject& Stage::TrayHint(GameObject& tray) {
-    // The upper rim: the tool that carries something hangs it from its tip, well above the hand, and the hand must
-    // stay over the tray rather than below the screen.
-    const Vec2 nearSide = tray.Position().xy() + Vec2(1.4, 1.1);
-    return coach.LeadTo({CreateObject("Tray's Near Side", nearSide)});
+    // The middle of its bowl: the tool is held by the end that carries something, so the hand goes there too.
+    const Vec2 bowl = tray.Position().xy() + Vec2(1.4, 0.35);
+    return coach.LeadTo({CreateObject("Tray's Bowl", bowl)});
 }
 
 GameObject& Stage::Tweezer() {
@@ -226,9 +234,7 @@ GameObject& Stage::CottonStick(std::function<void()> dipped) {
     GameObject& lotion = AddSoakedSwab(stick).SetActive(false);
     lotion.SetLocalPosition({0, 0, -0.1});
     SpriteOf(lotion)->sortingOrder = Layer::kTool;
-    GameObject& grip = stick.AddChild("Grip");
-    grip.Add<BoxCollider>(Vec2(4.6, 8));
-    grip.Add<Grip>();
+    AddGrip(stick, {4.6, 8});
 
     const auto goTo = [&stick](float height, float seconds) {
         return [&stick, height, seconds] { Slide(stick, kBottlePlace + Vec2(0, height), seconds); };

@@ -22,6 +22,8 @@ Sprite Mess(std::string_view name, float size = 1);
 GameObject& AddPicture(GameObject& parent, std::string name, Sprite sprite, Vec2 at, int order);
 /// Where it was drawn on its sheet.
 GameObject& AddInPlace(GameObject& parent, std::string_view art, int order);
+/// Widens a thin tool for the finger alone, with a box of that size in its own space about its middle.
+GameObject& AddGrip(GameObject& tool, Vec2 size);
 /// An animator that waits for the script to switch it on.
 Animator& AddClip(GameObject& object, std::string state, Clip clip = Clip());
 /// Keeps the tweezer's tip on `held` for as long as the clip runs, easing there from wherever it is.

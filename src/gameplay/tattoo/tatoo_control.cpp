@@ -64,6 +64,7 @@ void TatooControl::ShowButtons(bool sizing) {
 void TatooControl::OnPressingCrossButton() {
     AudioManager::Click();
     Hide(gameObject());
+    for (const Handle<PinchToZoomAndShrink>& tattoo : FindComponents<PinchToZoomAndShrink>()) tattoo->StopHinting();
     tempForTatooControls = 1 - tempForTatooControls;
     if (tempForTatooControls == 1) {
         BeginPainting();
@@ -108,6 +109,10 @@ void PinchToZoomAndShrink::OnEnable() {
     if (!onEar && gameObject().name != "Neck Tatoo") return;
     Show(Hint());
     Animate(Hint(), onEar ? "TatoScaleAnimation" : "NeckTatoScaleAnimation");
+}
+
+void PinchToZoomAndShrink::StopHinting() {
+    if (gameObject().name == "Tatoo" || gameObject().name == "Neck Tatoo") Hide(Hint());
 }
 
 void PinchToZoomAndShrink::OnPress() {

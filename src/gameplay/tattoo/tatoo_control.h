@@ -56,6 +56,8 @@ public:
     void OnPress() override;
     void OnRelease() override { _isDragging = false; }
     void OnUpdate() override;
+    /// The sizing is over: the pinch's fingers give way to whatever glove comes next.
+    void StopHinting();
 
 private:
     GameObject& Hint() const { return gameObject().Child(gameObject().name == "Tatoo" ? 1 : 2); }

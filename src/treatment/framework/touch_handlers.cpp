@@ -12,7 +12,10 @@ void drag::OnPress() {
 
 void drag::OnDrag() {
     if (LoadingCheck::isLoadingOpem || !isDragging || !Camera::Main()) return;
-    gameObject().SetPosition({Input::PointerInWorld(), gameObject().Position().z});
+    Vec2 at = Input::PointerInWorld();
+    if (const Handle<HeldByItsEnd> held = gameObject().Get<HeldByItsEnd>(); held && held->end)
+        at += gameObject().Position().xy() - held->end();
+    gameObject().SetPosition({at, gameObject().Position().z});
 }
 
 void drag::OnRelease() {

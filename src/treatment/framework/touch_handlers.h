@@ -7,6 +7,13 @@
 // The ways in which a finger works a tool. All of them stand still behind a loading screen.
 namespace treatment {
 
+/// On a tool: the finger that drags it holds it by its working end, so that the end goes where the finger goes.
+class HeldByItsEnd : public Component {
+public:
+    /// Where the working end is in the world just now.
+    std::function<Vec2()> end;
+};
+
 /// A tool that follows the finger, and hands its contacts to the wipe targets that it touches.
 class drag : public Component {
 public:
