@@ -5,6 +5,7 @@
 #include "playtest/plays/teeth_and_lips.h"
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
+#include "teethlips/hub/scene_services.h"
 #include "teethlips/teeth/bad_teeth.h"
 #include "teethlips/teeth/dirt.h"
 #include "teethlips/teeth/drawing_tools.h"
@@ -289,10 +290,13 @@ TEST_F(TeethPart, EachTakingToolIsHandedBackAfterItsTimeAtEveryTargetButTheLast)
     EXPECT_THAT(blackHeads, testing::Each(0));
 }
 
-// The glue, its sucker and the cleaner stick each end their step with the last of their points, not before.
+// The glue, its sucker and the cleaner stick each end their step with the last of their points, not before. Each is
+// taken at once, as it slides in before its glove has come: the press puts the glove away for good, and none is left
+// once the step is over.
 TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
     struct Case {
         const char* what;
+        const char* hint;
         std::function<Handle<GameObject>()> tool, points;
         std::function<bool(const GameObject&)> pending;
         std::function<bool()> over;
@@ -310,11 +314,12 @@ TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
                            [](const std::string& event) { return event.ends_with("_Started"); });
     };
     const Case cases[] = {
-        {"glue", [&] { return glue().tool; }, [&] { return glue().collisionObjects; },
+        {"glue", "Teeth Glue", [&] { return glue().tool; }, [&] { return glue().collisionObjects; },
          awaits(static_cast<TeethGlueTrigger*>(nullptr)), nextStarted},
-        {"glue sucker", [&] { return glue().glueSuckerTool; }, [&] { return glue().collisionObjects; },
-         awaits(static_cast<TeethGlueSuckerTrigger*>(nullptr)), [] { return static_cast<bool>(Scene().OnNextButton); }},
-        {"cleaner stick", [] { return Data().teethCleaningData.teethCleaningTool; },
+        {"glue sucker", "Teeth Glue Sucker", [&] { return glue().glueSuckerTool; },
+         [&] { return glue().collisionObjects; }, awaits(static_cast<TeethGlueSuckerTrigger*>(nullptr)),
+         [] { return static_cast<bool>(Scene().OnNextButton); }},
+        {"cleaner stick", "Teeth Cleaning", [] { return Data().teethCleaningData.teethCleaningTool; },
          [] { return Data().teethCleaningData.collisionObjects; }, awaits(static_cast<TeethCleaningTrigger*>(nullptr)),
          nextStarted},
     };
@@ -331,6 +336,8 @@ TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
         const auto pending = [&](const Handle<GameObject>& point) { return c.pending(*point); };
         const auto tip = [tool] { return Middle(tool->Find("Tip")->Child(0)); };
         long done = 0;
+        const Player::Aside hasty(player);
+        ASSERT_TRUE(player.TryPress(tool, 1, false)) << "the tool could not be taken as it slid in";
         while (!c.over()) {
             const auto next = std::ranges::find_if(points, pending);
             if (next == points.end()) break;
@@ -343,6 +350,11 @@ TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
         player.Release();
         EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << points.size();
         EXPECT_EQ(done, std::ssize(points)) << "points done when the step ended";
+        player.Wait(1);
+        const auto glove =
+            FindComponent<TeethAndLipsIndicationManager>()->GetMultiSideIndicationData(c.hint).indication;
+        ASSERT_TRUE(glove);
+        EXPECT_FALSE(glove->IsActive()) << c.hint << " still shows after its step";
     }
 }
 
