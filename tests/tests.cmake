@@ -14,7 +14,7 @@ set(test_environment LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/leaks.s
 
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
-    if(folder STREQUAL "support" OR NOT sources)
+    if(folder MATCHES "^(support|modules)$" OR NOT sources)
         continue()
     elseif(folder MATCHES "^(engine|platform)$")
         set(uses ${folder})
@@ -25,6 +25,10 @@ foreach(folder IN LISTS folders)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.
                          PROPERTIES ENVIRONMENT "${test_environment}")
 endforeach()
+# A library that the leak checker's test loads as it runs.
+add_library(thread_slot MODULE tests/modules/thread_slot.cpp)
+target_compile_definitions(engine_tests PRIVATE THREAD_SLOT_LIBRARY="$<TARGET_FILE:thread_slot>")
+add_dependencies(engine_tests thread_slot)
 
 # The real game in a real window on a display of its own, and how it fails without one. Real clicks come at real
 # times, so these run alone: on a loaded machine the game falls behind them.
