@@ -96,9 +96,10 @@ void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
     }
     player.interruption = nullptr;
     leaving.endedAt = leaving.endedAt.value_or(Time::RealNow() - opened);
-    throw Stall(fmt::format("Home was due {:.1f} s into the level, but could not be pressed from then, nor from the "
-                            "sight of its end at {:.1f} s, to its claim",
-                            leaving.due, *leaving.endedAt));
+    throw Stall(
+        fmt::format("Home was due {:.1f} s into the level, but could not be pressed from then, nor from the "
+                    "sight of its end at {:.1f} s, to its claim",
+                    leaving.due, *leaving.endedAt));
 }
 
 void ReportStall(Player& player, const Errand& errand, const char* what) {

@@ -11,8 +11,8 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime.h"
-#include "engine/storage/saving_trouble.h"
 #include "engine/storage/journal.h"
+#include "engine/storage/saving_trouble.h"
 #include "engine/storage/store.h"
 
 namespace {
