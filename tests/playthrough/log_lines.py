@@ -19,6 +19,9 @@ import sys
 import tempfile
 from pathlib import Path
 
+from damaged_assets import mirror
+
+
 def own_disks():
     """Why a disk of its own cannot be mounted for a play, or None when it can."""
     if os.geteuid() != 0:
@@ -51,14 +54,6 @@ def stored(folder, key):
     return row[0] if row else None
 
 
-def mirror(built, folder, changed):
-    """Links `folder` to the built assets, but for the file `changed`, which is left for the caller to write."""
-    for entry in built.iterdir():
-        if entry.name == changed.parts[0] and len(changed.parts) > 1:
-            (folder / entry.name).mkdir()
-            mirror(entry, folder / entry.name, Path(*changed.parts[1:]))
-        elif entry.name != changed.parts[0]:
-            (folder / entry.name).symlink_to(entry)
 
 
 class Run:
