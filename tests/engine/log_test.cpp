@@ -23,6 +23,14 @@ TEST(Log, WhatALineQuotesCannotBreakItSendACommandOrPassBytesThatAreNotText) {
         {"\xc2\x9b"
          "2J \xc2\x85",
          R"(\xc2\x9b2J \xc2\x85)"},
+        // A line or paragraph break that is no control, and the marks that turn the text's direction.
+        {"a\xe2\x80\xa8"
+         "b\xe2\x80\xa9"
+         "c",
+         R"(a\xe2\x80\xa8b\xe2\x80\xa9c)"},
+        {"coins \xe2\x80\xae"
+         "0001\xe2\x81\xa6 \xd8\x9c\xe2\x80\x8f",
+         R"(coins \xe2\x80\xae0001\xe2\x81\xa6 \xd8\x9c\xe2\x80\x8f)"},
         // Text of any language goes through as it is.
         {"Crème brûlée, 中文, \xf0\x9f\x98\x80, a\\nb", "Crème brûlée, 中文, \xf0\x9f\x98\x80, a\\nb"},
     };

@@ -45,6 +45,18 @@ std::size_t SequenceLength(std::string_view text) {
     return length;
 }
 
+// Marks that break a line or turn the text's direction where they stand: U+2028 and U+2029, the Arabic letter mark,
+// U+200E and U+200F, U+202A to U+202E and U+2066 to U+2069. A quoted value could use them to make one line look
+// like two, or to show its words in another order than they come.
+bool Unseen(std::string_view sequence) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+    if (sequence.size() != 2 && sequence.size() != 3) return false;
+    const unsigned code = sequence.size() == 2 ? (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu)
+                                               : (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 }  // namespace
 
 std::string Printable(std::string_view text) {
@@ -54,8 +66,10 @@ std::string Printable(std::string_view text) {
         const std::size_t length = SequenceLength(text);
         const auto lead = static_cast<unsigned char>(text.front());
         // C1 controls are two bytes from 0xC2 0x80 to 0xC2 0x9F.
-        const bool control = length == 1 ? lead < 0x20 || lead == 0x7F
-                                         : length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+        const bool control = length == 1
+                                 ? lead < 0x20 || lead == 0x7F
+                                 : (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) ||
+                                       Unseen(text.substr(0, length));
         if (length == 0 || control) {
             if (lead == '\n') {
                 shown += "\\n";
