@@ -1,6 +1,7 @@
 #include "teethlips/hub/game_manager.h"
 
 #include "services/analytics/firebase_event_controller.h"
+#include "teethlips/hub/activity_steps.h"
 #include "teethlips/hub/hub.h"
 #include "teethlips/lips/entry.h"
 #include "teethlips/lips/injuries.h"
@@ -120,6 +121,7 @@ void TeethAndLipsGameManager::OnStart() {
 }
 
 void TeethAndLipsGameManager::AwaitNextButton(Action<> continuation) {
+    EndStepHints();
     nextButton->gameObject().SetActive(true);
     OnNextButton = [this, continuation] {
         continuation();
