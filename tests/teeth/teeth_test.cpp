@@ -6,6 +6,7 @@
 #include "playtest/steps.h"
 #include "teethlips/hub/game_manager.h"
 #include "teethlips/hub/scene_services.h"
+#include "teethlips/hub/ui_manager.h"
 #include "teethlips/teeth/bad_teeth.h"
 #include "teethlips/teeth/dirt.h"
 #include "teethlips/teeth/drawing_tools.h"
@@ -355,6 +356,71 @@ TEST_F(TeethPart, EachDrawingToolEndsItsStepWithTheLastOfItsPoints) {
             FindComponent<TeethAndLipsIndicationManager>()->GetMultiSideIndicationData(c.hint).indication;
         ASSERT_TRUE(glove);
         EXPECT_FALSE(glove->IsActive()) << c.hint << " still shows after its step";
+    }
+}
+
+// A hint that comes a moment after its step starts ends with the step, however its step ends and whether or not its
+// tool was taken before it came: for each kind of step, the tool is taken as its hint is still to come, the step is
+// ended as its rules end it (the next step's start, a Next gate, the finish panel) before the hint's time, and once
+// time has run on, no hint of that step shows.
+TEST_F(TeethPart, NoHintStillToComeWhenItsStepEndsShowsAfterIt) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> hints;
+        /// The tool taken at once, if the step has one.
+        std::function<Handle<GameObject>()> tool;
+        /// What the step arms as it asks for its hints.
+        std::function<Handle<GameObject>()> armed;
+        std::function<void()> end;
+    };
+    const auto indication = [](const char* hint) {
+        return FindComponent<TeethAndLipsIndicationManager>()->GetMultiSideIndicationData(hint).indication;
+    };
+    const auto dirty = [](const char* tool) { return [tool] { return Data().dirtyData.GetRequiredTool(tool); }; };
+    const auto glue = [] { return Data().teethGlueData.tool; };
+    const auto checker = [] { return Data().teethPainCheckerAndMarkerData.painCheckerTool; };
+    const auto syringe = [] { return Data().injectionData.tool; };
+    const auto wire = [] { return Data().wireBracesData.upBracesWire; };
+    const Case cases[] = {
+        {"the syringe, ended by the dirt", {"Teeth Injection"}, syringe, syringe, Hub::OnTeethDirtEvent},
+        {"the spiders' tweezer, ended by the dust",
+         {"Teeth Dirty Tweezer"},
+         dirty("Tweezer"),
+         dirty("Tweezer"),
+         [] { StartDirtStep(TeethDirtActivity::Dust); }},
+        {"the dust's tissue, ended at a Next gate",
+         {"Teeth Dirty Tissue"},
+         dirty("Tissue"),
+         dirty("Tissue"),
+         [] { Scene().AwaitNextButton([] {}); }},
+        {"the pain checker, ended by the marker", {"Teeth Pain Checker"}, checker, checker, Hub::OnTeethMarkerEvent},
+        {"the glue, ended by its sucker", {"Teeth Glue"}, glue, glue, Hub::OnTeethGlueSuckerEvent},
+        {"the braces wires, ended by the finish panel",
+         {"Teeth Braces Wire Upper", "Teeth Braces Wire Bottom"},
+         {},
+         wire,
+         [] { TeethAndLipsUiManager::instance->OpenFinishPanel(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto anyShown = [&] {
+            return std::ranges::any_of(c.hints, [&](const char* hint) { return indication(hint)->IsActiveSelf(); });
+        };
+        // The first frame of the step: what it arms is armed, and its tool, if any, slides in.
+        PlayUntil(
+            [&] { return Instance() && Armed(c.armed()) && (!c.tool || Tween::IsTweening(c.tool())) && !anyShown(); });
+        for (const char* hint : c.hints) ASSERT_TRUE(indication(hint)) << hint;
+        {
+            const Player::Aside hasty(player);
+            if (c.tool) {
+                ASSERT_TRUE(player.TryPress(c.tool(), 1, false, anyShown)) << "the tool could not be taken at once";
+            }
+            ASSERT_FALSE(anyShown()) << "the hint came before the step could end";
+            c.end();
+            EXPECT_FALSE(player.Within(1.5f, anyShown)) << "a hint came after its step, its tool still held";
+            player.Release();
+        }
+        EXPECT_FALSE(player.Within(0.5f, anyShown)) << "a hint came after its step and its tool";
     }
 }
 

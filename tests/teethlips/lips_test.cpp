@@ -124,6 +124,31 @@ TEST_F(LipsLevels, AToolTappedWhileItSlidesInStaysWhereItWasGoing) {
     EXPECT_LT(Distance(tweezer->Position(), rest), 0.01f);
 }
 
+// The lips' hints that come a moment after their step starts end with the step as the teeth's do: the tweezer is taken
+// as it slides in, the step ends before its hint's time, and no hint of that step shows afterwards.
+TEST_F(LipsLevels, NoHintStillToComeWhenItsStepEndsShowsAfterIt) {
+    BootToMap(player);
+    OpenLevel(player, 12);
+    const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
+    for (int tap = 0; tap < 2; ++tap) player.Tap(data.simpleLipsObject);
+    const Handle<GameObject> tweezer = data.bottomLipsInjuryData.tool;
+    const Handle<GameObject> hint = FindComponent<TeethAndLipsIndicationManager>()
+                                        ->GetMultiSideIndicationData(BottomLipsTweezerDrag::kCues.hint)
+                                        .indication;
+    ASSERT_TRUE(hint);
+    const auto shown = [&] { return hint->IsActiveSelf(); };
+    player.WaitUntil("the tweezer to come in", [&] { return Tween::IsTweening(tweezer); });
+    {
+        const Player::Aside hasty(player);
+        ASSERT_TRUE(player.TryPress(tweezer, 1, false, shown)) << "the tweezer could not be taken at once";
+        ASSERT_FALSE(shown()) << "the hint came before the step could end";
+        Hub::OnBottomLipsPimplePopEvent();
+        EXPECT_FALSE(player.Within(1.5f, shown)) << "the hint came after its step, the tweezer still held";
+        player.Release();
+    }
+    EXPECT_FALSE(player.Within(0.5f, shown)) << "the hint came after its step and its tweezer";
+}
+
 TEST_F(LipsLevels, EveryHintThatALipsLevelAsksForHasItsObject) {
     const std::map<TeethAndLips, std::vector<std::string_view>> hints{
         {TeethAndLips::BottomLips,

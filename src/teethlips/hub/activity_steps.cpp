@@ -1,10 +1,25 @@
 #include "teethlips/hub/activity_steps.h"
 
+#include <vector>
+
+#include "engine/core/statics.h"
 #include "frame/levels/level_data.h"
 #include "services/analytics/firebase_event_controller.h"
 
 namespace teethlips {
 namespace {
+
+/// A hint asked for after a delay in the present step.
+struct HintToCome {
+    std::string id;
+    Routine showing;
+};
+std::vector<HintToCome> hintsToCome = Resettable(&hintsToCome);
+
+Routine ShowHintAfter(Component& /*owner*/, std::string id, float seconds) {
+    co_await Seconds(seconds);
+    ShowHint(id);
+}
 
 void Glide(Movement movement, Handle<GameObject> object, Vec3 to, Action<> then) {
     Hub::OnMovementManagerEvent(movement, object, to, to.x, 0.5f, 0, Ease::Linear, std::move(then));
@@ -15,13 +30,22 @@ void Glide(Movement movement, Handle<GameObject> object, Vec3 to, Action<> then)
 void ReportFirstActivity(int counter) { FirebaseEventController::ActivityStarted(LevelData::ShownNumber(), counter); }
 
 void ReportNextActivity(int& counter) {
+    EndStepHints();
     FirebaseEventController::ActivityCompleted(LevelData::ShownNumber(), counter);
     FirebaseEventController::ActivityStarted(LevelData::ShownNumber(), ++counter);
 }
 
-Routine WaitForHandIndication(Component& /*owner*/, std::string id, float seconds) {
-    co_await Seconds(seconds);
-    ShowHint(id);
+Routine WaitForHandIndication(Component& owner, std::string id, float seconds) {
+    const Routine showing = ShowHintAfter(owner, id, seconds);
+    hintsToCome.push_back({std::move(id), showing});
+    return showing;
+}
+
+void EndStepHints() {
+    for (const HintToCome& hint : std::exchange(hintsToCome, {})) {
+        hint.showing.Stop();
+        HideHint(hint.id);
+    }
 }
 
 void BringIn(Component& owner, Handle<GameObject> tool, std::string_view tweenId, std::string_view hint) {

@@ -11,15 +11,20 @@ namespace teethlips {
 
 /// Reports the first activity of a level as started.
 void ReportFirstActivity(int counter);
-/// Reports the present activity as completed, counts on, and reports the next as started.
+/// Reports the present activity as completed, counts on, and reports the next as started. The present activity's
+/// hints end with it (`EndStepHints`).
 void ReportNextActivity(int& counter);
 
 inline void PlaySound(std::string_view id) { Hub::OnPlayAudioController(id); }
 inline void StopSound(std::string_view id) { Hub::OnStopAudioController(id); }
 inline void ShowHint(std::string_view id) { Hub::OnPlayMultiSideIndicationEvent(id); }
 inline void HideHint(std::string_view id) { Hub::OnStopMultiSideIndicationEvent(id); }
-/// Shows a hint once its tool has had time to slide in, unless `owner` is gone by then.
+/// Shows a hint once its tool has had time to slide in, unless `owner` is gone or the step is over by then. A press on
+/// the tool in the meantime does not stop it; the step's end does (`EndStepHints`).
 Routine WaitForHandIndication(Component& owner, std::string id, float seconds = 0.5f);
+/// Ends the present step's hints that were asked for after a delay: those still to come do not come, and those that
+/// came are put away, so that none outlasts its step into the next one or the finish panel.
+void EndStepHints();
 
 /// Restarts the tween that slides a tool in, and shows its hint when it has arrived.
 void BringIn(Component& owner, Handle<GameObject> tool, std::string_view tweenId, std::string_view hint);

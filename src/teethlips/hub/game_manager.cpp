@@ -1,6 +1,7 @@
 #include "teethlips/hub/game_manager.h"
 
 #include "services/analytics/firebase_event_controller.h"
+#include "teethlips/hub/activity_steps.h"
 #include "teethlips/hub/hub.h"
 #include "teethlips/lips/entry.h"
 #include "teethlips/lips/injuries.h"
@@ -103,6 +104,8 @@ void TeethAndLipsGameManager::TeethEventSubscription() {
 void TeethAndLipsGameManager::OnStart() {
     if (IsDoomed()) return;
     nextButton->onClick.Add([this] { OnOnNextButtonEvent(); });
+    // A level left by Home leaves its hints still to come behind: they are not this level's.
+    EndStepHints();
     switch (teethAndLips) {
         case TeethAndLips::Teeth:
             Hub::OnTeethStartEvent();
@@ -120,6 +123,7 @@ void TeethAndLipsGameManager::OnStart() {
 }
 
 void TeethAndLipsGameManager::AwaitNextButton(Action<> continuation) {
+    EndStepHints();
     nextButton->gameObject().SetActive(true);
     OnNextButton = [this, continuation] {
         continuation();

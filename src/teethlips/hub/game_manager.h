@@ -45,7 +45,8 @@ public:
     int counterForBrokenTeeth = 0, counterForTweezerTissueTeeth = 0;
     int counterForBracesTeeth = 0, counterForBracesWireTeeth = 0;
 
-    /// A checkpoint: shows the Next button, whose press runs `continuation` and hides it again.
+    /// A checkpoint: the step's hints end, and the Next button shows, whose press runs `continuation` and hides it
+    /// again.
     void AwaitNextButton(Action<> continuation);
     void OnOnNextButtonEvent();
 

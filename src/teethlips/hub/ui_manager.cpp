@@ -1,6 +1,7 @@
 #include "teethlips/hub/ui_manager.h"
 
 #include "services/analytics/firebase_event_controller.h"
+#include "teethlips/hub/activity_steps.h"
 #include "teethlips/hub/hub.h"
 
 namespace teethlips {
@@ -51,6 +52,7 @@ void TeethAndLipsUiManager::OnPhotoTaken() {
 }
 
 void TeethAndLipsUiManager::OpenFinishPanel() {
+    EndStepHints();
     OfferCoins(kLevelCoins);
     cameraButton->SetActive(true);
 }

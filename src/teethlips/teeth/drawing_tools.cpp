@@ -14,7 +14,7 @@ void BringIn(Handle<GameObject> tool, std::string_view tweenId, Handle<GameObjec
     Restart(tool, tweenId);
     Drag& drag = ArmTarget<Drag>(tool);
     drag.SetEnabled(true);
-    drag.hintToCome = WaitForHandIndication(Game(), std::string(drag.hint));
+    WaitForHandIndication(Game(), std::string(drag.hint));
     for (GameObject* point : points->Children()) {
         point->Add<PointHandler>();
         EnableBox(point);
@@ -101,7 +101,6 @@ void TeethDrawingDrag::OnStart() {
 
 void TeethDrawingDrag::OnPress() {
     if (LoadingCheck::isLoadingOpem) return;
-    hintToCome.Stop();
     HideHint(hint);
     PlaySound(heldSound);
     old_pos = gameObject().LocalPosition();

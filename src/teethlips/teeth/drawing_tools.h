@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "gameplay/drag_drop_2d.h"
 
@@ -18,9 +17,6 @@ public:
     const std::string_view hint, heldSound;
     /// The corners of the rectangle in which it draws. They share the tool's parent.
     Handle<GameObject> Bl, Tr;
-    /// The hint that is still to show once the tool has slid in. A press hides the hint, so it stops this as well: a
-    /// tool taken before its glove has come is shown no glove that would outlast its step.
-    Routine hintToCome;
 
     void OnStart() override;
     void OnPress() override;

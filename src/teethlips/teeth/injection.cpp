@@ -40,15 +40,15 @@ void TeethLipsHintDrag::SwipeCheck(int count, const InjectionData& teethData) {
 
     PlaySound("Femal Oh");
     Restart(teethData.tool, Positions::InjectionComeIn);
-    WaitForHandIndication();
+    teethlips::WaitForHandIndication(Game(), "Teeth Injection");
+    Retire();
     Arm<TeethInjectionDrag>(teethData.tool);
     ArmTarget<TeethInjectionTriggerDetection>(teethData.lips.at(2));
     DestroyScript<BoxCollider>(gameObject());
 }
 
-Routine TeethLipsHintDrag::WaitForHandIndication() {
+Routine TeethLipsHintDrag::Retire() {
     co_await Seconds(0.5f);
-    ShowHint("Teeth Injection");
     Destroy(this);
     gameObject().SetActive(false);
 }

@@ -13,7 +13,8 @@ public:
 private:
     void Swipe();
     void SwipeCheck(int count, const InjectionData& teethData);
-    Routine WaitForHandIndication();
+    /// Goes with its object as the syringe's hint comes.
+    Routine Retire();
 
     Vec2 firstPressPos, secondPressPos, currentSwipe;
     int counter = 0;
