@@ -492,9 +492,14 @@ class DiskImage:
         finally:
             subprocess.run(["umount", str(seen)], check=True)
             cut.unlink()
-        with closing(sqlite3.connect(held / "store.sqlite")) as store:
-            values = dict(store.execute("SELECT key, value FROM store"))
-        shutil.rmtree(held)
+        try:
+            # A store that the disk never got, or got only in part, holds nothing.
+            with closing(sqlite3.connect(held / "store.sqlite")) as store:
+                values = dict(store.execute("SELECT key, value FROM store"))
+        except sqlite3.DatabaseError as error:
+            return f"no store that can be read ({error})"
+        finally:
+            shutil.rmtree(held)
         return tuple(values.get(key) for key in keys)
 
     def close(self):
