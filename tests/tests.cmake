@@ -30,21 +30,35 @@ add_library(thread_slot MODULE tests/modules/thread_slot.cpp)
 target_compile_definitions(engine_tests PRIVATE THREAD_SLOT_LIBRARY="$<TARGET_FILE:thread_slot>")
 add_dependencies(engine_tests thread_slot)
 
-# The real game in a real window on a display of its own, and how it fails without one. Real clicks come at real
-# times, so these run alone: on a loaded machine the game falls behind them.
+# The real game in a real window on a display of its own, and how it fails without one. Each test waits for what the
+# game draws or stores before its next act, so that a loaded machine only makes it slower. A replay plays its recording
+# at the recording's pace, so its game is given a second processor to keep up with it. The long tables are played in
+# shares side by side, every row in one of them.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(case StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
-        ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt KeepsEveryCoinPaidWhenThePowerFails KeepsItsCoinsWhateverBefallsItsFiles
-        RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
-        OpensTheMapOnBrokenSettings NamesADamagedPictureOrFontOnce
-        WithoutADisplaySaysSoAndFails WithoutItsAssetsSaysSoAndFails
-        WithoutOpenGlEs3SaysSoAndFails)
-    add_test(NAME window.${case}
+set(window_cases
+    StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
+    ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt
+    RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
+    OpensTheMapOnBrokenSettings NamesADamagedPictureOrFontOnce WithoutADisplaySaysSoAndFails
+    WithoutItsAssetsSaysSoAndFails WithoutOpenGlEs3SaysSoAndFails)
+foreach(share RANGE 1 5)
+    list(APPEND window_cases KeepsItsCoinsWhateverBefallsItsFiles:${share}/5)
+endforeach()
+foreach(share RANGE 1 4)
+    list(APPEND window_cases KeepsEveryCoinPaidWhenThePowerFails:${share}/4)
+endforeach()
+foreach(case IN LISTS window_cases)
+    # KeepsEveryCoinPaidWhenThePowerFails:1/4 is the test window.KeepsEveryCoinPaidWhenThePowerFails.1of4.
+    string(REGEX REPLACE ":([0-9]+)/([0-9]+)$" ".\\1of\\2" name ${case})
+    string(REGEX REPLACE "[:/]" "-" folder ${case})
+    add_test(NAME window.${name}
              COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window/window_test.py $<TARGET_FILE:pamper> ${case}
-                     ${CMAKE_BINARY_DIR}/window/${case} $<TARGET_FILE:playtest>)
+                     ${CMAKE_BINARY_DIR}/window/${folder} $<TARGET_FILE:playtest>)
     # A case that the machine cannot run says why and is skipped.
-    set_tests_properties(window.${case} PROPERTIES TIMEOUT 400 RUN_SERIAL TRUE SKIP_RETURN_CODE 77
-                                                   ENVIRONMENT "${test_environment}")
+    set_tests_properties(window.${name} PROPERTIES TIMEOUT 400 SKIP_RETURN_CODE 77 ENVIRONMENT "${test_environment}")
+    if(case MATCHES "^Replays")
+        set_tests_properties(window.${name} PROPERTIES PROCESSORS 2)
+    endif()
 endforeach()
 # Building without sudo, as a user who is not root, with packages missing.
 add_test(NAME tools.BuildWithoutSudoSaysWhatToInstall

@@ -22,15 +22,21 @@ class Failure(Exception):
     pass
 
 
+# Waits are given as an idle machine needs them. One that runs many games side by side, or other work, draws them more
+# slowly, and is given this many times as long: waiting only takes the time that the game needs.
+PATIENCE = 4
+
+
 def wait_for(what, condition, seconds, every=0.1):
-    """Polls `condition` every so many seconds until it gives something true, and returns that."""
-    due = time.monotonic() + seconds
+    """Polls `condition` every so many seconds until it gives something true, and returns that; fails after
+    `PATIENCE` times `seconds`."""
+    due = time.monotonic() + seconds * PATIENCE
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() > due:
-            raise Failure(f"waited {seconds} s for {what}")
+            raise Failure(f"waited {seconds * PATIENCE} s for {what}")
         time.sleep(every)
 
 

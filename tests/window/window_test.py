@@ -34,6 +34,8 @@ NO_THANKS = (360, 1108)
 SHOP = (536, 66)
 SECOND_GEL = (273, 990)
 BUY = (360, 1196)
+# Shown open, the shop's card of that look has a mint band where the map is dark; the buy button's left end is mint.
+BUY_EDGE = (150, 1196)
 SECOND_GEL_PRICE = 120
 # The Home button of a level.
 LEVEL_HOME = (66, 64)
@@ -179,10 +181,11 @@ def set_stored(data, **values):
 
 
 def buy_the_second_gel(game):
+    """Opens the shop, chooses the look and buys it, each tap once what it is aimed at is drawn."""
     game.tap(*SHOP)
-    time.sleep(1)
+    wait_for("the shop", lambda: game.shows(*SECOND_GEL, MINT), 20)
     game.tap(*SECOND_GEL)
-    time.sleep(0.5)
+    wait_for("the buy button", lambda: game.shows(*BUY_EDGE, MINT), 20)
     game.tap(*BUY)
 
 
@@ -205,20 +208,25 @@ def keeps_a_claim_or_a_purchase_killed_right_after_it(program, output):
         expect_coins_on_restart(program, display, data, output, DAILY_PAY_OF_THE_FIRST_DAY, "after a kill at the claim")
 
         # A look bought with coins: killed at once, or a moment later, the store holds the price paid and the look,
-        # or neither.
+        # or neither. The last kill comes as soon as the look is seen kept: on a machine so busy that the game took
+        # none of the others in time, it still shows that the shop was found.
         outcomes = []
-        for delay in (0, 0.02, 0.05, 0.1, 0.3):
+        for delay in (0, 0.02, 0.05, 0.1, 0.3, "kept"):
             set_stored(data, Coins=1000, Gel1=None, gel=None)
             game = Game(program, display, data, output)
             try:
                 wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
                 buy_the_second_gel(game)
-                time.sleep(delay)
+                if delay == "kept":
+                    wait_for("the look", lambda: game.stored("Gel1") == 1, 10, every=0.02)
+                else:
+                    time.sleep(delay)
             finally:
                 game.kill()
             kept = (game.stored("Coins"), game.stored("Gel1"), game.stored("gel"))
             if kept not in ((1000, None, None), (1000 - SECOND_GEL_PRICE, 1, 1)):
-                raise Failure(f"killed {delay} s after the purchase, the store holds coins, look and choice {kept}")
+                when = "once it was kept" if delay == "kept" else f"{delay} s after the purchase"
+                raise Failure(f"killed {when}, the store holds coins, look and choice {kept}")
             outcomes.append(kept[1] == 1)
         print(f"of {len(outcomes)} kills after a purchase, {sum(outcomes)} came after it was kept, the others before")
         if not any(outcomes):
@@ -304,10 +312,13 @@ def plays_a_saved_game_from_a_folder_it_cannot_write(program, output):
                 # The saved coins buy a look, and the shop makes way for the map; had the game started from nothing,
                 # the coin shop would open over it.
                 buy_the_second_gel(game)
-                time.sleep(0.5)
-                game.picture(f"read-only-{run}-after-buying")
-                if not (game.shows(*SETTINGS, LILAC) and game.shows(*SHOP, shop_button)):
-                    raise Failure("the saved coins did not buy the look")
+                try:
+                    wait_for("the map again", lambda: game.shows(*SETTINGS, LILAC) and game.shows(*SHOP, shop_button),
+                             10)
+                except Failure:
+                    raise Failure("the saved coins did not buy the look") from None
+                finally:
+                    game.picture(f"read-only-{run}-after-buying")
                 if game.quit() != 0:
                     raise Failure(f"the game did not end cleanly:\n{game.log()}")
             finally:
@@ -380,12 +391,12 @@ STORE_DAMAGE = ("truncated", "random bytes", "a damaged block", "100 MB of rando
                 "zero bytes")
 
 
-def keeps_its_coins_whatever_befalls_its_files(program, output):
+def keeps_its_coins_whatever_befalls_its_files(program, output, share):
     display = Display()
     report, failures = [], []
     try:
         cases = [("journal", kind) for kind in JOURNAL_DAMAGE] + [("store", kind) for kind in STORE_DAMAGE]
-        for what, kind in cases:
+        for what, kind in share.of(cases):
             data = output / f"{what}-{kind.replace(' ', '-')}"
             # A claim, then a purchase in a later session, each ended by a kill. The log of changes that the purchase
             # left is what the damage meets; the store is damaged after a third session that starts soundly and keeps
@@ -431,7 +442,7 @@ def keeps_its_coins_whatever_befalls_its_files(program, output):
             wanted = JOURNAL_DAMAGE[kind] if what == "journal" else 1
             if held != kept or len(lines) != wanted:
                 failures.append(f"with the {what} {kind}, the game went on from {held} of {kept}, saying {lines}")
-        print("; ".join(report))
+        print(f"{share}: " + "; ".join(report))
         if failures:
             raise Failure("; ".join(failures))
     finally:
@@ -481,9 +492,14 @@ class DiskImage:
         finally:
             subprocess.run(["umount", str(seen)], check=True)
             cut.unlink()
-        with closing(sqlite3.connect(held / "store.sqlite")) as store:
-            values = dict(store.execute("SELECT key, value FROM store"))
-        shutil.rmtree(held)
+        try:
+            # A store that the disk never got, or got only in part, holds nothing.
+            with closing(sqlite3.connect(held / "store.sqlite")) as store:
+                values = dict(store.execute("SELECT key, value FROM store"))
+        except sqlite3.DatabaseError as error:
+            return f"no store that can be read ({error})"
+        finally:
+            shutil.rmtree(held)
         return tuple(values.get(key) for key in keys)
 
     def close(self):
@@ -492,41 +508,51 @@ class DiskImage:
             subprocess.run(["umount", "--lazy", str(self.mount_point)], capture_output=True)
 
 
-def keeps_every_coin_paid_when_the_power_fails(program, output):
+def keeps_every_coin_paid_when_the_power_fails(program, output, share):
     disk = DiskImage(output / "disk.img", output / "mounted")
     display = Display()
     data = disk.mount_point / "data"
     lost = []
     try:
         # The day's coins, and a look bought with coins, each cut off at moments after the store took them.
-        for kind in ("claim", "purchase"):
-            for cut, delay in enumerate((0, 0.05, 0.2, 0.5, 1, 2, 3, 5)):
-                # The day's reward comes again where no claim is kept; the shop shows where one was made today.
-                if data.exists() and kind == "claim":
-                    set_stored(data, Coins=1000, LastRewardClaim=None, DailyRewardDay=None)
-                elif data.exists():
-                    set_stored(data, Coins=1000, Gel1=None, gel=None)
+        cuts = share.of([(kind, delay) for kind in ("claim", "purchase") for delay in (0, 0.05, 0.2, 0.5, 1, 2, 3, 5)])
+        for kind, delay in cuts:
+            # A purchase needs the map clear, as it is once the day's coins are claimed.
+            if not data.exists() and kind == "purchase":
                 game = Game(program, display, data, output)
                 try:
-                    if kind == "claim":
-                        wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
-                        before = game.stored("Coins") or 0
-                        game.tap(*DAILY_CLAIM)
-                        wait_for("the day's coins", lambda: (game.stored("Coins") or 0) > before, 10, every=0.02)
-                        keys = ("Coins",)
-                    else:
-                        wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
-                        buy_the_second_gel(game)
-                        wait_for("the look", lambda: game.stored("Gel1") == 1, 10, every=0.02)
-                        keys = ("Coins", "Gel1", "gel")
-                    shown = tuple(game.stored(key) for key in keys)
-                    time.sleep(delay)
-                    held = disk.stored_after_a_power_cut(data, keys)
+                    wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 60)
+                    game.tap(*DAILY_CLAIM)
+                    wait_for("the day's coins", lambda: game.stored("Coins") == DAILY_PAY_OF_THE_FIRST_DAY, 30)
                 finally:
                     game.kill()
-                if held != shown:
-                    lost.append(f"{kind} cut {delay} s after it was kept: the disk held {held}, the game {shown}")
-        print(f"16 power cuts, {len(lost)} with something lost")
+            # The day's reward comes again where no claim is kept; the shop shows where one was made today.
+            if data.exists() and kind == "claim":
+                set_stored(data, Coins=1000, LastRewardClaim=None, DailyRewardDay=None)
+            elif data.exists():
+                set_stored(data, Coins=1000, Gel1=None, gel=None)
+            game = Game(program, display, data, output)
+            try:
+                if kind == "claim":
+                    wait_for("the daily reward", lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), 30)
+                    before = game.stored("Coins") or 0
+                    game.tap(*DAILY_CLAIM)
+                    wait_for("the day's coins", lambda: (game.stored("Coins") or 0) > before, 10, every=0.02)
+                    keys = ("Coins",)
+                else:
+                    wait_for("the map", lambda: game.shows(*SETTINGS, LILAC), 30)
+                    buy_the_second_gel(game)
+                    wait_for("the look", lambda: game.stored("Gel1") == 1, 10, every=0.02)
+                    keys = ("Coins", "Gel1", "gel")
+                shown = tuple(game.stored(key) for key in keys)
+                time.sleep(delay)
+                held = disk.stored_after_a_power_cut(data, keys)
+            finally:
+                game.kill()
+            if held != shown:
+                lost.append(f"{kind} cut {delay} s after it was kept: the disk held {held}, the game {shown}")
+        played = ", ".join(f"{kind} {delay} s" for kind, delay in cuts)
+        print(f"{share}: {len(cuts)} power cuts ({played}), {len(lost)} with something lost")
         if lost:
             raise Failure("; ".join(lost))
         lines = [line for line in game.log().splitlines() if "saved game" in line or "cannot save" in line]
@@ -705,6 +731,25 @@ def without_open_gl_es_3_says_so_and_fails(program, output):
         display.close()
 
 
+class Share:
+    """Which rows of a long table a test plays, so that its shares run side by side: `i/n` is the i-th of n, every
+    n-th row from the i-th on, and all of them together are the whole table."""
+
+    def __init__(self, text="1/1"):
+        self.index, self.count = map(int, text.split("/"))
+        if not 1 <= self.index <= self.count:
+            raise ValueError(f"no share {text}")
+
+    def of(self, rows):
+        return rows[self.index - 1::self.count]
+
+    def __str__(self):
+        return f"share {self.index} of {self.count}"
+
+
+# The cases whose tables are played in shares: CASE:i/n.
+SHARED = ("KeepsItsCoinsWhateverBefallsItsFiles", "KeepsEveryCoinPaidWhenThePowerFails")
+
 CASES = {
     "StartsShowsTheMapAndTakesAClick": starts_shows_the_map_and_takes_a_click,
     "PlaysOnWhateverItsDataFolderHolds": plays_on_whatever_its_data_folder_holds,
@@ -725,11 +770,13 @@ CASES = {
 
 if __name__ == "__main__":
     program, case, output = Path(sys.argv[1]).resolve(), sys.argv[2], Path(sys.argv[3]).resolve()
-    playtest = [Path(sys.argv[4]).resolve()] if case.startswith("Replays") else []
+    case, _, share = case.partition(":")
+    extra = [Path(sys.argv[4]).resolve()] if case.startswith("Replays") else []
+    extra += [Share(share or "1/1")] if case in SHARED else []
     shutil.rmtree(output, ignore_errors=True)
     output.mkdir(parents=True)
     try:
-        CASES[case](program, output, *playtest)
+        CASES[case](program, output, *extra)
     except Failure as failure:
         print(f"{case}: {failure} (pictures and log in {output})")
         sys.exit(1)
