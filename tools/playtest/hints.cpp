@@ -236,7 +236,7 @@ void SquaredDistances(std::span<float> cost) {
 
 /// The widest disc about the point, within `reach`, in which every press tried `step` pixels apart goes to the thing.
 /// Beyond the presses tried, all are taken to miss.
-float Across(const GameObject& thing, Vec2 point, float step, float reach) {
+float Across(const PressTargets& targets, const GameObject& thing, Vec2 point, float step, float reach) {
     const int side = static_cast<int>(2 * reach / step) + 3;
     constexpr float kFar = std::numeric_limits<float>::infinity();
     std::vector<float> distance(static_cast<std::size_t>(side) * side, 0);
@@ -245,7 +245,7 @@ float Across(const GameObject& thing, Vec2 point, float step, float reach) {
         for (int x = 1; x + 1 < side; ++x) {
             const Vec2 there = point + Vec2((x - 1) * step - reach, (y - 1) * step - reach);
             if (!Screen::kRect.Contains(there)) continue;
-            const Handle<GameObject> hit = Pointer::TargetAt(there);
+            const Handle<GameObject> hit = targets.At(there);
             if (hit && hit->IsWithin(thing)) at(x, y) = kFar;
         }
     }
@@ -273,8 +273,9 @@ PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
     constexpr float kCoarse = 4, kFine = 2, kReach = 120, kPlainlyWide = 128;
     const Handle<GameObject> thing = ThingPressed(pressed);
     if (!thing) return {};
-    const float coarse = Across(*thing, point, kCoarse, kReach);
-    return {.across = coarse >= kPlainlyWide ? coarse : Across(*thing, point, kFine, kReach)};
+    const PressTargets targets(Rect::Around(point, Vec2(2 * kReach, 2 * kReach)));
+    const float coarse = Across(targets, *thing, point, kCoarse, kReach);
+    return {.across = coarse >= kPlainlyWide ? coarse : Across(targets, *thing, point, kFine, kReach)};
 }
 
 std::vector<Rect> TouchAreas(const GameObject& object) {
