@@ -307,12 +307,14 @@ std::vector<SeenHint> ShownHints() {
         if (!hint->IsLive() || hint->IsDoomed() || !hint->glove || !hint->glove->IsLive()) continue;
         const std::vector<Vec2> route = hint->Route();
         const Vec2 tip = route.front();
-        if (!Screen::kRect.Contains(tip) || Covered(hint->gameObject(), Pointer::TargetAt(tip))) continue;
+        if (!Screen::kRect.Contains(tip)) continue;
+        const Handle<GameObject> pointsAt = Pointer::TargetAt(tip);
+        if (Covered(hint->gameObject(), pointsAt)) continue;
         shown.push_back({.object = hint->gameObject(),
                          .gesture = hint->gesture,
                          .tip = tip,
                          .end = route.back(),
-                         .pointsAt = Pointer::TargetAt(tip),
+                         .pointsAt = pointsAt,
                          .sweeps = route.size() > 2});
     }
     for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
@@ -320,12 +322,14 @@ std::vector<SeenHint> ShownHints() {
             ring->color.a <= 0 || ring->gameObject().GetInParents<GloveHint>())
             continue;
         const Vec2 at = Camera::Main()->WorldToScreen(ring->gameObject().Position().xy());
-        if (!Screen::kRect.Contains(at) || Covered(ring->gameObject(), Pointer::TargetAt(at))) continue;
+        if (!Screen::kRect.Contains(at)) continue;
+        const Handle<GameObject> pointsAt = Pointer::TargetAt(at);
+        if (Covered(ring->gameObject(), pointsAt)) continue;
         shown.push_back({.object = ring->gameObject(),
                          .gesture = Gesture::Drag,
                          .tip = at,
                          .end = at,
-                         .pointsAt = Pointer::TargetAt(at),
+                         .pointsAt = pointsAt,
                          .mark = true});
     }
     return shown;
@@ -611,15 +615,21 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     hint->gameObject().Describe(), Point(route.back()), off, Point(ring->Centre())));
         }
     }
+    // What shows is looked at once: nothing moves while it is checked.
+    std::optional<std::vector<SeenHint>> seenHints;
+    const auto shownHints = [&]() -> const std::vector<SeenHint>& {
+        if (!seenHints) seenHints = ShownHints();
+        return *seenHints;
+    };
     if (drag_ && down) {
         // The hint may go with the drag's first touch; then where it last pointed stands.
-        for (const SeenHint& hint : ShownHints()) {
+        for (const SeenHint& hint : shownHints()) {
             if (hint.object == drag_->hint.object && hint.gesture == drag_->hint.gesture) drag_->hint.end = hint.end;
         }
         drag_->nearest =
             std::min({drag_->nearest, Distance(finger, drag_->hint.end), Distance(finger, drag_->endAtPress)});
         if (drag_->hint.mark) {
-            for (const SeenHint& hint : ShownHints()) {
+            for (const SeenHint& hint : shownHints()) {
                 if (hint.mark) drag_->nearestMark = std::min(drag_->nearestMark, Distance(finger, hint.tip));
             }
         }
@@ -631,9 +641,10 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
             Fault(drag_->step,
                   fmt::format("{} did not follow the finger that the glove asked to drag it", Describe(drag_->tool)));
     }
-    if (drag_ && drag_->act == Act::Drag && drag_->moved && down && !drag_->toldToTap) CarriedToATap(*drag_);
+    if (drag_ && drag_->act == Act::Drag && drag_->moved && down && !drag_->toldToTap)
+        CarriedToATap(*drag_, shownHints());
     if (!tap_) return;
-    const std::vector<SeenHint> hints = ShownHints();
+    const std::vector<SeenHint>& hints = shownHints();
     const auto same = std::ranges::find_if(hints, [&](const SeenHint& hint) {
         return hint.object == tap_->hint.object && Distance(hint.tip, tap_->hint.tip) < 30 &&
                hint.gesture == tap_->hint.gesture;
@@ -687,11 +698,11 @@ void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture&
     }
 }
 
-void HintCheck::CarriedToATap(Pending& drag) {
+void HintCheck::CarriedToATap(Pending& drag, const std::vector<SeenHint>& hints) {
     if (!drag.tool) return;
     // A finger that carries a tool cannot tap where it is taking it without letting go of it, and a tool let go of
     // goes back; unless the rules have set it down, and the glove on it asks for a tap on it there.
-    for (const SeenHint& hint : ShownHints()) {
+    for (const SeenHint& hint : hints) {
         if (hint.mark || (hint.gesture != Gesture::Tap && hint.gesture != Gesture::DoubleTap) ||
             std::ranges::find(drag.shownAtPress, hint.object) != drag.shownAtPress.end() ||
             SameThing(hint.object, drag.tool) || Distance(hint.tip, drag.endAtPress) > kMarkReach)

@@ -66,11 +66,22 @@ TouchCatchers::TouchCatchers(const Rect& screen) : box_(screen), single_(screen.
 }
 
 void TouchCatchers::Add(GameObject& object) {
+    if (caught_) return;
     // What holds for every point: a group that lets touches through, the objects shown, what catches; so is what
     // the object's space is at each point of the screen, which takes one look in the whole box.
     if (const auto* group = LiveOn<CanvasGroup>(object); group && !group->catchesTouches) return;
     const auto* control = LiveOn<Control>(object);
     const auto* widget = LiveOn<Widget>(object);
+    if (single_) {
+        // One point is looked up at once, and the first that catches it is the topmost.
+        if (LiveOn<RectMask>(object) && !RectContains(object, box_.min)) return;
+        for (int i = object.ChildCount() - 1; !caught_ && i >= 0; --i) {
+            if (BelongsToParent(object.Child(i))) Add(object.Child(i));
+        }
+        const bool catches = control || (widget && widget->catchesTouches);
+        if (!caught_ && catches && RectContains(object, box_.min, control ? control->reach : 0)) caught_ = &object;
+        return;
+    }
     const std::size_t index = nodes_.size();
     Node node{.object = &object,
               .clips = LiveOn<RectMask>(object) != nullptr,
@@ -79,7 +90,7 @@ void TouchCatchers::Add(GameObject& object) {
               .rect = object.LocalRect()};
     const Vec3 scale = object.WorldScale();
     const bool flat = scale.x == 0 || scale.y == 0;
-    if (!single_ && (node.clips || node.catches)) {
+    if (node.clips || node.catches) {
         // The space seen on the screen goes with it without bending: three points settle it. A box that misses the
         // rectangle, grown for the sums' rounding, holds no point that it could catch.
         constexpr float kSpan = 256;
@@ -109,7 +120,6 @@ void TouchCatchers::Add(GameObject& object) {
 }
 
 bool TouchCatchers::Contains(const Node& node, Vec2 screen, float reach) const {
-    if (single_) return RectContains(*node.object, screen, reach);
     const Rect rect = node.rect.Grown(reach);
     const Vec2 local = node.at + node.alongX * screen.x + node.alongY * screen.y;
     // Near the edge, where the sums may round the other way, the point is taken as one press alone would take it.
@@ -128,6 +138,7 @@ GameObject* TouchCatchers::CatcherIn(std::size_t index, Vec2 screen) const {
 }
 
 GameObject* TouchCatchers::At(Vec2 screen) const {
+    if (single_ && screen == box_.min) return caught_;
     if (!box_.Contains(screen)) return TouchCatchers({screen, screen}).At(screen);
     for (const std::size_t root : roots_) {
         if (GameObject* catcher = CatcherIn(root, screen)) return catcher;

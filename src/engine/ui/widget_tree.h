@@ -38,8 +38,9 @@ private:
     GameObject* CatcherIn(std::size_t node, Vec2 screen) const;
 
     Rect box_;
-    /// For a single point, every rectangle is looked at as one press alone looks at it.
+    /// For a single point, what catches it is found at once.
     bool single_;
+    GameObject* caught_ = nullptr;
     std::vector<Node> nodes_;
     std::vector<std::size_t> roots_;
 };
