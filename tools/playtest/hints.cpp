@@ -300,10 +300,20 @@ bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other) { return
 
 bool OneRow(Handle<GameObject> one, Handle<GameObject> other) { return SameRow(one, other); }
 
-std::vector<SeenHint> ShownHints() {
+namespace {
+
+/// The pictures and hints of the scene as it stands, each kind looked for once; the pictures on canvases only where
+/// they are wanted.
+struct Looked {
+    std::vector<Handle<SpriteRenderer>> sprites = FindComponents<SpriteRenderer>();
+    std::vector<Handle<GloveHint>> hints = FindComponents<GloveHint>();
+    std::vector<Handle<Image>> images;
+};
+
+std::vector<SeenHint> ShownHintsIn(const Looked& scene) {
     std::vector<SeenHint> shown;
     if (!Camera::Main()) return shown;
-    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+    for (const Handle<GloveHint>& hint : scene.hints) {
         if (!hint->IsLive() || hint->IsDoomed() || !hint->glove || !hint->glove->IsLive()) continue;
         const std::vector<Vec2> route = hint->Route();
         const Vec2 tip = route.front();
@@ -317,7 +327,7 @@ std::vector<SeenHint> ShownHints() {
                          .pointsAt = pointsAt,
                          .sweeps = route.size() > 2});
     }
-    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+    for (const Handle<SpriteRenderer>& ring : scene.sprites) {
         if (!ring->IsLive() || ring->IsDoomed() || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
             ring->color.a <= 0 || ring->gameObject().GetInParents<GloveHint>())
             continue;
@@ -334,6 +344,10 @@ std::vector<SeenHint> ShownHints() {
     }
     return shown;
 }
+
+}  // namespace
+
+std::vector<SeenHint> ShownHints() { return ShownHintsIn(Looked()); }
 
 std::optional<SeenPicture> PictureOf(Handle<GameObject> thing) {
     if (!thing || !thing->IsActive() || !Camera::Main()) return {};
@@ -541,7 +555,7 @@ bool Choices(const std::vector<DrawnGlove>& gloves) {
     });
 }
 
-std::vector<DrawnGlove> DrawnGloves() {
+std::vector<DrawnGlove> DrawnGloves(const Looked& scene) {
     constexpr std::string_view kGlove = "kit/hints/glove";
     constexpr float kSeen = 0.1f;
     std::vector<DrawnGlove> drawn;
@@ -562,17 +576,17 @@ std::vector<DrawnGlove> DrawnGloves() {
         }
         drawn.push_back(glove);
     };
-    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) add(*picture, picture->sprite);
-    for (const Handle<Image>& picture : FindComponents<Image>()) add(*picture, picture->sprite);
+    for (const Handle<SpriteRenderer>& picture : scene.sprites) add(*picture, picture->sprite);
+    for (const Handle<Image>& picture : scene.images) add(*picture, picture->sprite);
     return drawn;
 }
 
 /// The ring that goes with a drag's glove: one of the rings that pulse on targets, drawn beside the glove under one
 /// hint.
-std::optional<Rect> RingOf(const GloveHint& hint) {
+std::optional<Rect> RingOf(const GloveHint& hint, const Looked& scene) {
     const Handle<GameObject> parent = hint.gameObject().Parent();
     if (!parent) return {};
-    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+    for (const Handle<SpriteRenderer>& ring : scene.sprites) {
         if (!ring->IsLive() || ring->color.a <= 0 || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
             ring->gameObject().Parent() != parent)
             continue;
@@ -587,7 +601,9 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     // One hand shows one thing at a time: a glove that stays on when another comes asks for two things at once. One
     // that fades while the next comes is given a moment.
     constexpr double kOverlap = 0.5;
-    if (const std::vector<DrawnGlove> gloves = DrawnGloves(); gloves.size() < 2 || Choices(gloves)) {
+    // What shows is looked at once: nothing moves while it is checked.
+    const Looked scene{.images = FindComponents<Image>()};
+    if (const std::vector<DrawnGlove> gloves = DrawnGloves(scene); gloves.size() < 2 || Choices(gloves)) {
         twoGlovesSince_.reset();
     } else if (!twoGlovesSince_) {
         twoGlovesSince_ = Time::RealNow();
@@ -599,12 +615,12 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     }
     // The glove's motion ends where the ring that goes with it pulses: the two are one place to go.
     constexpr float kOnRing = 12;
-    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+    for (const Handle<GloveHint>& hint : scene.hints) {
         if (!hint->IsLive() || !hint->glove || !hint->glove->IsLive() || hint->glove->color.a <= 0 ||
             hint->gesture != Gesture::Drag)
             continue;
         const std::vector<Vec2> route = hint->Route();
-        const std::optional<Rect> ring = route.size() == 2 ? RingOf(*hint) : std::nullopt;
+        const std::optional<Rect> ring = route.size() == 2 ? RingOf(*hint, scene) : std::nullopt;
         if (!ring) continue;
         const std::string seen = step + "/" + hint->gameObject().Describe();
         if (const float off = DistanceTo(*ring, route.back());
@@ -615,10 +631,9 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     hint->gameObject().Describe(), Point(route.back()), off, Point(ring->Centre())));
         }
     }
-    // What shows is looked at once: nothing moves while it is checked.
     std::optional<std::vector<SeenHint>> seenHints;
     const auto shownHints = [&]() -> const std::vector<SeenHint>& {
-        if (!seenHints) seenHints = ShownHints();
+        if (!seenHints) seenHints = ShownHintsIn(scene);
         return *seenHints;
     };
     if (drag_ && down) {

@@ -102,8 +102,9 @@ PressTargets::PressTargets(const Rect& screen) : box_(screen), catchers_(screen)
     Rect world{camera->ScreenToWorld(screen.min), camera->ScreenToWorld(screen.min)};
     for (Vec2 corner : {screen.max, Vec2(screen.min.x, screen.max.y), Vec2(screen.max.x, screen.min.y)})
         world.Include(camera->ScreenToWorld(corner));
-    const float rounding = 1e-3f * (1 + std::max({std::abs(world.min.x), std::abs(world.min.y), std::abs(world.max.x),
-                                                  std::abs(world.max.y)}));
+    const float rounding =
+        1e-3f *
+        (1 + std::max({std::abs(world.min.x), std::abs(world.min.y), std::abs(world.max.x), std::abs(world.max.y)}));
     std::vector<Collider*> near;
     for (Collider* collider : Engine::Current().colliders.Members()) {
         if (collider->WorldShape().bounds.Overlaps(world.Grown(rounding))) near.push_back(collider);
