@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -119,6 +121,50 @@ TEST_F(Pointing, ADragScrollsTheViewOfItsAxisAndClicksNothing) {
     Advance(2);
     EXPECT_GT(list.Offset(), 60);
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+/// Things in the world and on canvases of every kind, turned, overlapping, clipped, shielding and letting touches
+/// through: one look at all of them for a box of the screen tells each point of it what a press alone would find.
+TEST_F(Pointing, OneLookAtABoxFindsWhatEachPressInItWouldFind) {
+    AddTool("low", 1).SetLocalScale(Vec3(3, 1, 1)).SetLocalAngle(20);
+    AddTool("high", 2).SetLocalPosition({1, 0.5f, 0}).SetLocalAngle(-35);
+    AddTool("far", 0).SetLocalPosition({-2, -1, 0}).SetLocalScale(Vec3(0.5f, 2, 1));
+    AddButton(canvas, {-150, 120}).reach = 30;
+    AddButton(canvas, {180, -60}).gameObject().SetLocalAngle(30);
+    // A clipping panel whose button reaches out of it, and a group that lets touches through to what lies under it.
+    GameObject& clip = canvas.AddChild("clip", {0, -200}).SetRectSize({160, 160});
+    clip.Add<RectMask>();
+    clip.SetLocalAngle(15);
+    AddButton(clip, {90, 0});
+    GameObject& through = canvas.AddChild("through", {60, 200}).SetRectSize({300, 200});
+    through.Add<CanvasGroup>().catchesTouches = false;
+    AddButton(through);
+    GameObject& shield = canvas.AddChild("shield", {-250, -250}).SetRectSize({120, 300});
+    shield.Add<Image>().catchesTouches = true;
+    GameObject& world = CreateObject("world canvas", {0, -2});
+    world.Add<Canvas>(Canvas::Mode::World, 5);
+    world.SetLocalScale(0.01f);
+    AddButton(world, {0, 0}).gameObject().SetLocalAngle(-10);
+    Frame();
+
+    const Rect box = Rect::Around(kMiddle, {700, 700});
+    const PressTargets targets(box);
+    std::set<GameObject*> found;
+    int differ = 0;
+    for (float y = box.min.y; y <= box.max.y; y += 3.5f) {
+        for (float x = box.min.x; x <= box.max.x; x += 3.5f) {
+            const Handle<GameObject> alone = Pointer::TargetAt({x, y});
+            differ += targets.At({x, y}) != alone;
+            found.insert(alone.get());
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    // Each of them is found somewhere, and nothing at some points.
+    EXPECT_GE(found.size(), 9u);
 }
 
 }  // namespace

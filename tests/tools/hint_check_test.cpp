@@ -89,6 +89,9 @@ protected:
             GameObject& grip = gripped->AddChild("Grip");
             grip.Add<BoxCollider>(Vec2(1.4f, 3.5f));
             grip.Add<Takeable>();
+            // A square whose right two thirds lie under another thing that takes presses, drawn over it.
+            covered = Thing("Covered Square", {0, -4}, {1.5f, 1.5f});
+            Thing("Cover", {0.5f, -4}, {1.5f, 1.5f})->Child(0).Get<SpriteRenderer>()->sortingOrder = 1;
             onSquare = kit::AddTapHint(*square, "Glove").SetActive(true);
             onStick = kit::AddTapHint(*stick, "Glove").SetActive(true);
             onNothing = kit::AddTapHint(CreateObject("Nowhere", {2, -3}), "Glove").SetActive(true);
@@ -120,7 +123,7 @@ protected:
     }
 
     HintCheck check;
-    Handle<GameObject> square, stick, gripped, onSquare, onStick, onNothing;
+    Handle<GameObject> square, stick, gripped, covered, onSquare, onStick, onNothing;
 };
 
 TEST_F(Presses, WhatTakesAPressIsMeasuredAcrossItsShapeNotItsUprightBox) {
@@ -138,6 +141,11 @@ TEST_F(Presses, WhatTakesAPressIsMeasuredAcrossItsShapeNotItsUprightBox) {
     EXPECT_LE(across(stick), Pixels(0.25f));
     // A grip that is not drawn counts for the stick it widens.
     EXPECT_GE(across(gripped), Pixels(1.4f) - 8);
+    // What is drawn over a thing and takes the press narrows it to the strip that shows.
+    const Vec2 strip = OnScreen({-0.5f, -4});
+    ASSERT_EQ(Pointer::TargetAt(strip), covered);
+    EXPECT_LE(PressAreaAbout(covered, strip).across, Pixels(0.5f));
+    EXPECT_GE(PressAreaAbout(covered, strip).across, Pixels(0.5f) - 8);
 }
 
 TEST_F(Presses, TwoGlovesAtOnceAreAFaultUnlessTheyOfferChoicesOfOneStep) {

@@ -236,7 +236,7 @@ void SquaredDistances(std::span<float> cost) {
 
 /// The widest disc about the point, within `reach`, in which every press tried `step` pixels apart goes to the thing.
 /// Beyond the presses tried, all are taken to miss.
-float Across(const GameObject& thing, Vec2 point, float step, float reach) {
+float Across(const PressTargets& targets, const GameObject& thing, Vec2 point, float step, float reach) {
     const int side = static_cast<int>(2 * reach / step) + 3;
     constexpr float kFar = std::numeric_limits<float>::infinity();
     std::vector<float> distance(static_cast<std::size_t>(side) * side, 0);
@@ -245,7 +245,7 @@ float Across(const GameObject& thing, Vec2 point, float step, float reach) {
         for (int x = 1; x + 1 < side; ++x) {
             const Vec2 there = point + Vec2((x - 1) * step - reach, (y - 1) * step - reach);
             if (!Screen::kRect.Contains(there)) continue;
-            const Handle<GameObject> hit = Pointer::TargetAt(there);
+            const Handle<GameObject> hit = targets.At(there);
             if (hit && hit->IsWithin(thing)) at(x, y) = kFar;
         }
     }
@@ -273,8 +273,9 @@ PressArea PressAreaAbout(Handle<GameObject> pressed, Vec2 point) {
     constexpr float kCoarse = 4, kFine = 2, kReach = 120, kPlainlyWide = 128;
     const Handle<GameObject> thing = ThingPressed(pressed);
     if (!thing) return {};
-    const float coarse = Across(*thing, point, kCoarse, kReach);
-    return {.across = coarse >= kPlainlyWide ? coarse : Across(*thing, point, kFine, kReach)};
+    const PressTargets targets(Rect::Around(point, Vec2(2 * kReach, 2 * kReach)));
+    const float coarse = Across(targets, *thing, point, kCoarse, kReach);
+    return {.across = coarse >= kPlainlyWide ? coarse : Across(targets, *thing, point, kFine, kReach)};
 }
 
 std::vector<Rect> TouchAreas(const GameObject& object) {
@@ -299,36 +300,54 @@ bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other) { return
 
 bool OneRow(Handle<GameObject> one, Handle<GameObject> other) { return SameRow(one, other); }
 
-std::vector<SeenHint> ShownHints() {
+namespace {
+
+/// The pictures and hints of the scene as it stands, each kind looked for once; the pictures on canvases only where
+/// they are wanted.
+struct Looked {
+    std::vector<Handle<SpriteRenderer>> sprites = FindComponents<SpriteRenderer>();
+    std::vector<Handle<GloveHint>> hints = FindComponents<GloveHint>();
+    std::vector<Handle<Image>> images;
+};
+
+std::vector<SeenHint> ShownHintsIn(const Looked& scene) {
     std::vector<SeenHint> shown;
     if (!Camera::Main()) return shown;
-    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+    for (const Handle<GloveHint>& hint : scene.hints) {
         if (!hint->IsLive() || hint->IsDoomed() || !hint->glove || !hint->glove->IsLive()) continue;
         const std::vector<Vec2> route = hint->Route();
         const Vec2 tip = route.front();
-        if (!Screen::kRect.Contains(tip) || Covered(hint->gameObject(), Pointer::TargetAt(tip))) continue;
+        if (!Screen::kRect.Contains(tip)) continue;
+        const Handle<GameObject> pointsAt = Pointer::TargetAt(tip);
+        if (Covered(hint->gameObject(), pointsAt)) continue;
         shown.push_back({.object = hint->gameObject(),
                          .gesture = hint->gesture,
                          .tip = tip,
                          .end = route.back(),
-                         .pointsAt = Pointer::TargetAt(tip),
+                         .pointsAt = pointsAt,
                          .sweeps = route.size() > 2});
     }
-    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+    for (const Handle<SpriteRenderer>& ring : scene.sprites) {
         if (!ring->IsLive() || ring->IsDoomed() || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
             ring->color.a <= 0 || ring->gameObject().GetInParents<GloveHint>())
             continue;
         const Vec2 at = Camera::Main()->WorldToScreen(ring->gameObject().Position().xy());
-        if (!Screen::kRect.Contains(at) || Covered(ring->gameObject(), Pointer::TargetAt(at))) continue;
+        if (!Screen::kRect.Contains(at)) continue;
+        const Handle<GameObject> pointsAt = Pointer::TargetAt(at);
+        if (Covered(ring->gameObject(), pointsAt)) continue;
         shown.push_back({.object = ring->gameObject(),
                          .gesture = Gesture::Drag,
                          .tip = at,
                          .end = at,
-                         .pointsAt = Pointer::TargetAt(at),
+                         .pointsAt = pointsAt,
                          .mark = true});
     }
     return shown;
 }
+
+}  // namespace
+
+std::vector<SeenHint> ShownHints() { return ShownHintsIn(Looked()); }
 
 std::optional<SeenPicture> PictureOf(Handle<GameObject> thing) {
     if (!thing || !thing->IsActive() || !Camera::Main()) return {};
@@ -536,7 +555,7 @@ bool Choices(const std::vector<DrawnGlove>& gloves) {
     });
 }
 
-std::vector<DrawnGlove> DrawnGloves() {
+std::vector<DrawnGlove> DrawnGloves(const Looked& scene) {
     constexpr std::string_view kGlove = "kit/hints/glove";
     constexpr float kSeen = 0.1f;
     std::vector<DrawnGlove> drawn;
@@ -557,17 +576,17 @@ std::vector<DrawnGlove> DrawnGloves() {
         }
         drawn.push_back(glove);
     };
-    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) add(*picture, picture->sprite);
-    for (const Handle<Image>& picture : FindComponents<Image>()) add(*picture, picture->sprite);
+    for (const Handle<SpriteRenderer>& picture : scene.sprites) add(*picture, picture->sprite);
+    for (const Handle<Image>& picture : scene.images) add(*picture, picture->sprite);
     return drawn;
 }
 
 /// The ring that goes with a drag's glove: one of the rings that pulse on targets, drawn beside the glove under one
 /// hint.
-std::optional<Rect> RingOf(const GloveHint& hint) {
+std::optional<Rect> RingOf(const GloveHint& hint, const Looked& scene) {
     const Handle<GameObject> parent = hint.gameObject().Parent();
     if (!parent) return {};
-    for (const Handle<SpriteRenderer>& ring : FindComponents<SpriteRenderer>()) {
+    for (const Handle<SpriteRenderer>& ring : scene.sprites) {
         if (!ring->IsLive() || ring->color.a <= 0 || std::ranges::find(kRings, ring->sprite.Name()) == kRings.end() ||
             ring->gameObject().Parent() != parent)
             continue;
@@ -582,7 +601,9 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     // One hand shows one thing at a time: a glove that stays on when another comes asks for two things at once. One
     // that fades while the next comes is given a moment.
     constexpr double kOverlap = 0.5;
-    if (const std::vector<DrawnGlove> gloves = DrawnGloves(); gloves.size() < 2 || Choices(gloves)) {
+    // What shows is looked at once: nothing moves while it is checked.
+    const Looked scene{.images = FindComponents<Image>()};
+    if (const std::vector<DrawnGlove> gloves = DrawnGloves(scene); gloves.size() < 2 || Choices(gloves)) {
         twoGlovesSince_.reset();
     } else if (!twoGlovesSince_) {
         twoGlovesSince_ = Time::RealNow();
@@ -594,12 +615,12 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     }
     // The glove's motion ends where the ring that goes with it pulses: the two are one place to go.
     constexpr float kOnRing = 12;
-    for (const Handle<GloveHint>& hint : FindComponents<GloveHint>()) {
+    for (const Handle<GloveHint>& hint : scene.hints) {
         if (!hint->IsLive() || !hint->glove || !hint->glove->IsLive() || hint->glove->color.a <= 0 ||
             hint->gesture != Gesture::Drag)
             continue;
         const std::vector<Vec2> route = hint->Route();
-        const std::optional<Rect> ring = route.size() == 2 ? RingOf(*hint) : std::nullopt;
+        const std::optional<Rect> ring = route.size() == 2 ? RingOf(*hint, scene) : std::nullopt;
         if (!ring) continue;
         const std::string seen = step + "/" + hint->gameObject().Describe();
         if (const float off = DistanceTo(*ring, route.back());
@@ -610,15 +631,20 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     hint->gameObject().Describe(), Point(route.back()), off, Point(ring->Centre())));
         }
     }
+    std::optional<std::vector<SeenHint>> seenHints;
+    const auto shownHints = [&]() -> const std::vector<SeenHint>& {
+        if (!seenHints) seenHints = ShownHintsIn(scene);
+        return *seenHints;
+    };
     if (drag_ && down) {
         // The hint may go with the drag's first touch; then where it last pointed stands.
-        for (const SeenHint& hint : ShownHints()) {
+        for (const SeenHint& hint : shownHints()) {
             if (hint.object == drag_->hint.object && hint.gesture == drag_->hint.gesture) drag_->hint.end = hint.end;
         }
         drag_->nearest =
             std::min({drag_->nearest, Distance(finger, drag_->hint.end), Distance(finger, drag_->endAtPress)});
         if (drag_->hint.mark) {
-            for (const SeenHint& hint : ShownHints()) {
+            for (const SeenHint& hint : shownHints()) {
                 if (hint.mark) drag_->nearestMark = std::min(drag_->nearestMark, Distance(finger, hint.tip));
             }
         }
@@ -630,9 +656,10 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
             Fault(drag_->step,
                   fmt::format("{} did not follow the finger that the glove asked to drag it", Describe(drag_->tool)));
     }
-    if (drag_ && drag_->act == Act::Drag && drag_->moved && down && !drag_->toldToTap) CarriedToATap(*drag_);
+    if (drag_ && drag_->act == Act::Drag && drag_->moved && down && !drag_->toldToTap)
+        CarriedToATap(*drag_, shownHints());
     if (!tap_) return;
-    const std::vector<SeenHint> hints = ShownHints();
+    const std::vector<SeenHint>& hints = shownHints();
     const auto same = std::ranges::find_if(hints, [&](const SeenHint& hint) {
         return hint.object == tap_->hint.object && Distance(hint.tip, tap_->hint.tip) < 30 &&
                hint.gesture == tap_->hint.gesture;
@@ -686,11 +713,11 @@ void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture&
     }
 }
 
-void HintCheck::CarriedToATap(Pending& drag) {
+void HintCheck::CarriedToATap(Pending& drag, const std::vector<SeenHint>& hints) {
     if (!drag.tool) return;
     // A finger that carries a tool cannot tap where it is taking it without letting go of it, and a tool let go of
     // goes back; unless the rules have set it down, and the glove on it asks for a tap on it there.
-    for (const SeenHint& hint : ShownHints()) {
+    for (const SeenHint& hint : hints) {
         if (hint.mark || (hint.gesture != Gesture::Tap && hint.gesture != Gesture::DoubleTap) ||
             std::ranges::find(drag.shownAtPress, hint.object) != drag.shownAtPress.end() ||
             SameThing(hint.object, drag.tool) || Distance(hint.tip, drag.endAtPress) > kMarkReach)

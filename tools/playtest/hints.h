@@ -139,7 +139,7 @@ private:
 
     void Fault(const std::string& step, const std::string& what);
     /// Whether a glove has come up since the press that asks the hand carrying the tool to tap.
-    void CarriedToATap(Pending& drag);
+    void CarriedToATap(Pending& drag, const std::vector<SeenHint>& hints);
     static bool Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed);
 
     Counts counts_, taken_;

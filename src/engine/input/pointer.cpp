@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_painter.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -12,15 +13,6 @@ constexpr float kDragThreshold = 18;
 
 bool TakesPresses(const Component* component) {
     return component->GetInterests().pointer && component->IsLive() && !component->IsDoomed();
-}
-
-Handle<GameObject> PressableAt(Vec2 screen) {
-    const auto camera = Camera::Main();
-    if (!camera) return nullptr;
-    for (const auto& collider : CollidersAt(camera->ScreenToWorld(screen))) {
-        if (std::ranges::any_of(collider->gameObject().Components(), TakesPresses)) return collider->gameObject();
-    }
-    return nullptr;
 }
 
 std::vector<Handle<Scroller>> ScrollersAround(Handle<GameObject> object) {
@@ -103,12 +95,44 @@ bool Pointer::Apply(const Happening& happening) {
     return true;
 }
 
-Handle<GameObject> Pointer::TargetAt(Vec2 screen) {
-    const Handle<GameObject> widget = WidgetAt(screen);
-    if (!widget) return PressableAt(screen);
-    const auto control = widget->GetInParents<Control>();
-    return control && control->IsLive() ? control->gameObject() : *widget;
+PressTargets::PressTargets(const Rect& screen) : box_(screen), catchers_(screen) {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    // Only what could touch a point of the box, in the order in which a press looks at what it touches.
+    Rect world{camera->ScreenToWorld(screen.min), camera->ScreenToWorld(screen.min)};
+    for (Vec2 corner : {screen.max, Vec2(screen.min.x, screen.max.y), Vec2(screen.max.x, screen.min.y)})
+        world.Include(camera->ScreenToWorld(corner));
+    const float rounding =
+        1e-3f *
+        (1 + std::max({std::abs(world.min.x), std::abs(world.min.y), std::abs(world.max.x), std::abs(world.max.y)}));
+    std::vector<Collider*> near;
+    for (Collider* collider : Engine::Current().colliders.Members()) {
+        if (collider->WorldShape().bounds.Overlaps(world.Grown(rounding))) near.push_back(collider);
+    }
+    std::ranges::stable_sort(near, [](auto a, auto b) { return IsDrawnOver(a->gameObject(), b->gameObject()); });
+    for (Collider* collider : near) {
+        // Those drawn over it that take no press let it take the press.
+        if (std::ranges::any_of(collider->gameObject().Components(), TakesPresses))
+            pressables_.push_back({&collider->gameObject(), collider->WorldShape()});
+    }
 }
+
+Handle<GameObject> PressTargets::At(Vec2 screen) const {
+    if (!box_.Contains(screen)) return PressTargets({screen, screen}).At(screen);
+    if (GameObject* widget = catchers_.At(screen)) {
+        const auto control = widget->GetInParents<Control>();
+        return control && control->IsLive() ? control->gameObject() : *widget;
+    }
+    if (pressables_.empty()) return nullptr;
+    const Vec2 world = Camera::Main()->ScreenToWorld(screen);
+    const Collider::Shape point{.points = {world}, .bounds = {world, world}};
+    for (const Pressable& pressable : pressables_) {
+        if (ShapesOverlap(pressable.shape, point)) return *pressable.object;
+    }
+    return nullptr;
+}
+
+Handle<GameObject> Pointer::TargetAt(Vec2 screen) { return PressTargets({screen, screen}).At(screen); }
 
 bool Pointer::HoldsSomething() const { return grip_.control || !grip_.scrollers.empty() || !grip_.handlers.empty(); }
 

@@ -5,7 +5,29 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widget_tree.h"
+
+/// What presses anywhere in a box of the screen would go to, as the scene stands: for many points, at the cost of one
+/// look at the canvases and the colliders. Good until anything moves, shows, hides or changes.
+class PressTargets {
+public:
+    explicit PressTargets(const Rect& screen);
+    /// As `Pointer::TargetAt`; a point outside the box is looked up afresh.
+    Handle<GameObject> At(Vec2 screen) const;
+
+private:
+    /// A collider that takes presses, and its shape in the world; topmost first.
+    struct Pressable {
+        GameObject* object;
+        Collider::Shape shape;
+    };
+
+    Rect box_;
+    TouchCatchers catchers_;
+    std::vector<Pressable> pressables_;
+};
 
 /// Turns raw touches into each frame's input, and delivers presses. What happens faster than the frames is spread
 /// over the following ones, so that nothing is missed.
