@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "frame/frame.h"
 #include "playtest/steps.h"
 
@@ -53,5 +55,7 @@ protected:
     /// The errors that the test provokes on purpose.
     int expectedErrors = 0;
     const int errorsBefore_ = Log::ErrorCount();
+    /// When the game began: what it keeps of the clock comes after.
+    const std::time_t started = std::time(nullptr);
     playtest::Player player;
 };

@@ -76,7 +76,7 @@ TEST_F(StoredKeys, EachActKeepsItsValueUnderTheKeyThatTheRulesName) {
         if (Shows("Skin Shop") && FindObject("Back Button")) player.Tap("Back Button");
     }
     // The claim is kept as the local date and time, in the short date and long time of the player's region.
-    EXPECT_TRUE(IsARecentClaim(InFile(player, "LastRewardClaim"))) << InFile(player, "LastRewardClaim");
+    EXPECT_TRUE(IsAClaimMadeSince(started, InFile(player, "LastRewardClaim"))) << InFile(player, "LastRewardClaim");
     // Of the decoration items, none is ever kept.
     for (const auto& [key, value] : StoredInFile(player.DataFolder() / "store.sqlite")) {
         for (const char* kind : {"earRing", "earTatto", "neckTatto", "bindi", "noseRing", "payal", "legTatto"}) {

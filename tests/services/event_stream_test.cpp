@@ -1,3 +1,4 @@
+#include <ctime>
 #include <fstream>
 #include <regex>
 
@@ -129,6 +130,7 @@ TEST_F(EventStream, AStraightPlayOfTheMapSendsWhatTheRulesGiveAndKeepsOnlyTheNam
         nlohmann::json remote = nlohmann::json::parse(std::ifstream(DefaultAssetFolder() / "remote-config.json"));
         remote["levelChangesCheck"] = c.levelChanges;
         remote["tattooModuleSkipCheck"] = c.tattooSkip;
+        const std::time_t began = std::time(nullptr);
         Player& p = Start({}, remote);
         BootToMap(p);
         OpenLevel(p, 1);
@@ -149,7 +151,7 @@ TEST_F(EventStream, AStraightPlayOfTheMapSendsWhatTheRulesGiveAndKeepsOnlyTheNam
         auto stored = StoredInFile(data / "store.sqlite");
         const std::string claim = stored["LastRewardClaim"];
         // The date of the reward's showing, in the region's own form.
-        EXPECT_TRUE(IsARecentClaim(claim)) << claim;
+        EXPECT_TRUE(IsAClaimMadeSince(began, claim)) << claim;
         EXPECT_TRUE(std::regex_match(stored["Coins"], std::regex(R"([1-9]\d*)"))) << stored["Coins"];
         stored.erase("LastRewardClaim");
         stored.erase("Coins");

@@ -48,9 +48,9 @@ std::string RegionalDateTime(std::time_t time) {
     return {text, length};
 }
 
-bool IsARecentClaim(const std::string& stored) {
+bool IsAClaimMadeSince(std::time_t since, const std::string& stored) {
     const std::time_t now = std::time(nullptr);
-    for (std::time_t moment = now - 120; moment <= now + 1; ++moment) {
+    for (std::time_t moment = since - 1; moment <= now + 1; ++moment) {
         if (stored == "'" + RegionalDateTime(moment) + "'") return true;
     }
     return false;

@@ -14,8 +14,9 @@ std::map<std::string, std::string> StoredInFile(const std::filesystem::path& fil
 /// keeps the daily reward's claim.
 std::string RegionalDateTime(std::time_t time);
 
-/// Whether `stored`, as SQL writes text, is the regional date and time of a moment in the last two minutes.
-bool IsARecentClaim(const std::string& stored);
+/// Whether `stored`, as SQL writes text, is the regional date and time of a moment from `since` to now: however
+/// slowly the play that made it ran.
+bool IsAClaimMadeSince(std::time_t since, const std::string& stored);
 
 /// The names of the events in an analytics file, in the order written.
 std::vector<std::string> EventsInFile(const std::filesystem::path& file);
