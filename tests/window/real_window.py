@@ -40,6 +40,15 @@ def wait_for(what, condition, seconds, every=0.1):
         time.sleep(every)
 
 
+# How a replay keeps step with what is drawn. A press waits up to so many seconds (times `PATIENCE`) for the window to
+# show what the playtest saw around the finger, on a grid of points so many pixels apart, each within so much of the
+# colour in each channel, and so large a share of them: the glove that shows what to press may lie over it, at another
+# point of its way.
+SEEN_PATIENCE, SEEN_STRIDE, SEEN_TOLERANCE, SEEN_SHARE = 2, 8, 40, 0.6
+# A finger that the playtest lifted the frame that its work was seen done stays down this many seconds longer.
+HOLDING_ON = 0.25
+
+
 class Display:
     """A virtual X display of its own, on the first free number. It does not reset when its last client leaves, so
     that a game can be started again on it at once."""
@@ -90,6 +99,8 @@ class Game:
         self.data_folder = Path(data_folder)
         self.output_folder = Path(output_folder)
         self.log_path = self.output_folder / "game.log"
+        # The presses of replays that were made without the window ever showing what the playtest saw there.
+        self.unseen_presses = []
         env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
         env.pop("WAYLAND_DISPLAY", None)
         with open(self.log_path, "ab") as log:
@@ -122,9 +133,10 @@ class Game:
                      self.display.run("xdotool", "getwindowgeometry", "--shell", self.window).split())
         return int(words["X"]), int(words["Y"]), int(words["WIDTH"]), int(words["HEIGHT"])
 
-    def to_display(self, x, y):
-        """A point of the game's screen, from its top left, in display pixels: the picture is letterboxed."""
-        left, top, width, height = self.geometry()
+    def to_display(self, x, y, geometry=None):
+        """A point of the game's screen, from its top left, in display pixels: the picture is letterboxed. `geometry`
+        spares asking for the window's, where it is known."""
+        left, top, width, height = geometry or self.geometry()
         scale = min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT)
         left += (width - SCREEN_WIDTH * scale) / 2
         top += (height - SCREEN_HEIGHT * scale) / 2
@@ -140,23 +152,76 @@ class Game:
         """Presses and lets go the game's Back key, Escape, sent to its window whatever has the keyboard."""
         self.display.run("xdotool", "key", "--window", self.window, "Escape")
 
-    def replay(self, recording, ready=None, until=None):
+    def replay(self, recording, ready=None, until=None, keep_step=True):
         """Plays pointer events recorded by the playtest (JSON lines of t, phase, x and y) at their own pace. Times
         count from the start of the game, or, when `ready` is given, the first event waits until it holds: the real
-        game may take longer to come up than the playtest did. With `until`, it stops as soon as that holds."""
+        game may take longer to come up than the playtest did. With `until`, it stops as soon as that holds.
+
+        The playtest plays by what it sees, and the window's frames do not fall where its did, so the replay keeps
+        step with what is drawn: each press waits until the window shows around the finger what the playtest saw
+        there, and a finger that the playtest lifted the very frame that its work was seen done stays a moment longer
+        where it is, for the window's rules to see that work done too.
+        Either carries on from there at the recording's pace. Without `keep_step` it keeps to the clock alone."""
         events = [json.loads(line) for line in Path(recording).read_text().splitlines() if line.strip()]
         start = time.monotonic()
         if ready and events:
             wait_for("the game to be ready for the recording", ready, 30)
             start = time.monotonic() - events[0]["t"]
+        geometry = self.geometry()
         for event in events:
             if until and until():
                 return
             time.sleep(max(0.0, start + event["t"] - time.monotonic()))
-            command = ["mousemove", *map(str, self.to_display(event["x"], event["y"]))]
+            point = self.to_display(event["x"], event["y"], geometry)
+            if keep_step and event["phase"] == "down" and event.get("seen"):
+                self.display.run("xdotool", "mousemove", *map(str, point))
+                if not self._waits_to_see(event["x"], event["y"], event["seen"], geometry):
+                    self.unseen_presses.append(event)
+                start = max(start, time.monotonic() - event["t"])
+            if keep_step and event["phase"] == "up" and event.get("done at once"):
+                time.sleep(HOLDING_ON)
+                start += HOLDING_ON
+            command = ["mousemove", *map(str, point)]
             if event["phase"] != "move":
                 command += ["mousedown" if event["phase"] == "down" else "mouseup", "1"]
             self.display.run("xdotool", *command)
+
+    def _waits_to_see(self, x, y, seen, geometry):
+        """Waits, up to `SEEN_PATIENCE` seconds, until the window shows around (x, y) what a press of the recording
+        saw there: true if it came to."""
+        due = time.monotonic() + SEEN_PATIENCE * PATIENCE
+        while True:
+            if self.sees(x, y, seen, geometry):
+                return True
+            if time.monotonic() > due:
+                return False
+            time.sleep(0.02)
+
+    def sees(self, x, y, seen, geometry=None):
+        """Whether the window shows about the colours `seen` (as "RRGGBB", row by row from the top left) on the
+        playtest's grid around (x, y) of the game's screen. Most of them must be there: the window draws with other
+        means than the playtest, at another size, and a picture's edge may fall a pixel away: a point is there if one
+        of the display's pixels at it or next to it shows its colour."""
+        geometry = geometry or self.geometry()
+        side = round(len(seen) ** 0.5)
+        offsets = [SEEN_STRIDE * (i - side // 2) for i in range(side)]
+        points = [self.to_display(x + dx, y + dy, geometry) for dy in offsets for dx in offsets]
+        left, top = min(p[0] for p in points) - 1, min(p[1] for p in points) - 1
+        width, height = max(p[0] for p in points) - left + 2, max(p[1] for p in points) - top + 2
+        text = self.display.run("import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "-depth",
+                                "8", "txt:-")
+        shown = {}
+        for line in text.splitlines()[1:]:
+            where, _, rest = line.partition(":")
+            column, row = map(int, where.split(","))
+            values = rest.split("(", 1)[1].split(")", 1)[0].split(",")
+            shown[column, row] = tuple(round(float(value)) for value in values[:3])
+        def shows(px, py, wanted):
+            near = (shown.get((px - left + dx, py - top + dy)) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+            return any(have and all(abs(h - w) <= SEEN_TOLERANCE for h, w in zip(have, wanted)) for have in near)
+
+        alike = sum(shows(px, py, bytes.fromhex(colour)) for (px, py), colour in zip(points, seen))
+        return alike >= SEEN_SHARE * len(seen)
 
     def picture(self, name):
         """Saves a picture of the whole display into the output folder, and returns its path."""

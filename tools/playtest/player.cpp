@@ -1,5 +1,7 @@
 #include "playtest/player.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/backend/desktop.h"
@@ -192,9 +194,28 @@ void Player::Feed(Change change, Vec2 point, int finger) {
     down_ = change != Change::Up;
     if (!record_.is_open()) return;
     constexpr const char* kPhases[] = {"down", "move", "up"};
-    record_ << fmt::format(R"({{"t": {:.3f}, "phase": "{}", "x": {:.0f}, "y": {:.0f}}})", Time::RealNow(),
-                           kPhases[static_cast<int>(change)], point.x, Screen::kHeight - point.y)
-            << '\n';
+    record_ << fmt::format(R"({{"t": {:.3f}, "phase": "{}", "x": {:.0f}, "y": {:.0f})", Time::RealNow(),
+                           kPhases[static_cast<int>(change)], point.x, Screen::kHeight - point.y);
+    if (change == Change::Down) record_ << fmt::format(R"(, "seen": [{}])", fmt::join(SeenAround(point), ", "));
+    if (change == Change::Up && doneAtOnce_) record_ << R"(, "done at once": true)";
+    if (change != Change::Move) doneAtOnce_ = false;
+    record_ << "}\n";
+}
+
+std::vector<std::string> Player::SeenAround(Vec2 point) {
+    // What was drawn as the finger went down, before it changed anything: a grid a fingertip wide, row by row from the
+    // top left, in the recording's own way up.
+    const TexturePtr shot = game_->GetEngine().Screenshot();
+    std::vector<std::string> seen;
+    if (!shot) return seen;
+    for (int row = -kSeenReach; row <= kSeenReach; row += kSeenStride) {
+        for (int column = -kSeenReach; column <= kSeenReach; column += kSeenStride) {
+            const Color colour = shot->GetPixel(static_cast<int>(point.x) + column, static_cast<int>(point.y) - row);
+            const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
+            seen.push_back(fmt::format(R"("{:02X}{:02X}{:02X}")", byte(colour.r), byte(colour.g), byte(colour.b)));
+        }
+    }
+    return seen;
 }
 
 bool Player::TryPress(Handle<GameObject> target, float seconds, bool waitForRest, const Condition& giveUp) {
@@ -423,6 +444,7 @@ void Player::Hold(Handle<GameObject> target, const Condition& done, float second
         TryPress(target, seconds, false, done);
     }
     WaitUntil("the holding to end", done, seconds);
+    doneAtOnce_ = true;
     if (Sometimes(0.3f)) Wait(Between(0.2f, 2));
     Release();
 }
@@ -504,12 +526,16 @@ void Player::Use(Handle<GameObject> tool, const Place& tip, const Place& goal, c
             // The glove may have led the finger to another tool than the play's; that one goes its glove's way, and
             // is judged by where the play's own would go.
             taken = inHand_;
-            if (!onTheMove && FollowGlove(taken, tip, onto, done, rub == 0)) return;
+            if (!onTheMove && FollowGlove(taken, tip, onto, done, rub == 0)) {
+                doneAtOnce_ = true;
+                return;
+            }
             if (taken != tool) Release();
             continue;
         }
         hasty = Sometimes(0.25f);
         if (Steer(tip, led, done, rub, hasty ? Between(0.1f, 0.9f) : kOneTry)) {
+            doneAtOnce_ = true;
             Arrived(OnScreen(tip()));
             return;
         }

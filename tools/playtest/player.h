@@ -191,9 +191,15 @@ public:
 
     static constexpr float kHandSpeed = 900;
     static constexpr float kFastStride = 300;
+    /// The grid of what a press saw, in pixels from the finger to the grid's edge and from one of its points to the
+    /// next.
+    static constexpr int kSeenReach = 16, kSeenStride = 8;
 
 private:
     void Feed(Pointer::Change change, Vec2 point, int finger = 0);
+    /// The colours drawn on a grid around a point of the screen, for the recording of a press: a replay of it waits
+    /// until the window shows them there.
+    std::vector<std::string> SeenAround(Vec2 point);
     /// One frame's worth of the way.
     void MoveTowards(Vec2 point, float speed);
     bool Checking() const { return options.checkHints && inLevel && aside_ == 0; }
@@ -228,6 +234,9 @@ private:
     /// Where the working end of the tool in hand was before the last frame of steering, on the screen.
     Vec2 tipWas_;
     bool down_ = false;
+    /// Whether the finger lets go the frame that the work it does is seen done. The recording says so: a replay in a
+    /// window whose frames and physics steps fall elsewhere may need the finger down a moment longer for that work.
+    bool doneAtOnce_ = false;
     /// Where the second finger is down, if it is.
     std::optional<Vec2> secondFinger_;
     Handle<GameObject> inHand_, aimed_;
