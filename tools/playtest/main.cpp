@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
     program.add_option("--remote", options.remote, "A JSON object of remote keys")->check(CLI::ExistingFile);
     program.add_option("--data-dir", options.dataDir, "Where progress is kept; a temporary folder otherwise");
     program.add_option("--shots", options.shots, "A folder for a picture of each step");
-    program.add_option("--record", options.record, "A file for the pointer events, as JSON lines, with what each press saw");
+    program.add_option("--record", options.record,
+                       "A file for the pointer events, as JSON lines, with what each press saw");
     program.add_option("--records", options.records,
                        "A folder for a record of what each level shows, plays, sends and keeps, step by step");
     program.add_flag("--check-hints", options.checkHints,
