@@ -104,8 +104,6 @@ void TeethAndLipsGameManager::TeethEventSubscription() {
 void TeethAndLipsGameManager::OnStart() {
     if (IsDoomed()) return;
     nextButton->onClick.Add([this] { OnOnNextButtonEvent(); });
-    // A level left by Home leaves its hints still to come behind: they are not this level's.
-    EndStepHints();
     switch (teethAndLips) {
         case TeethAndLips::Teeth:
             Hub::OnTeethStartEvent();
