@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "frame/economy/skin_shop.h"
 #include "frame/played_game.h"
 #include "platform/platform.h"
 
@@ -154,6 +155,40 @@ TEST_F(Economy, ALookIsBoughtOnceAndStillOwnedAfterARestart) {
     player.Tap("Buy Button");
     EXPECT_EQ(Store::GetInt("gel"), 1);
     EXPECT_EQ(CoinManager::GetCoins(), 30);
+}
+
+// What was bought and chosen before a restart stands on the pedestal when its page opens, under the card with the
+// tick; a page with nothing chosen shows its first look.
+TEST_F(Economy, ThePedestalShowsTheChosenLookOfEachPageAfterARestart) {
+    struct Choice {
+        int look;
+        /// The stored keys of a look bought and chosen.
+        std::string owned, chosen;
+    };
+    const std::map<std::string, Choice> choices{{"Gel", {1, "Gel1", "gel"}},
+                                                {"Tissue", {3, "Tissue3", "tissue"}},
+                                                {"Tray", {2, "Tray2", "tray"}},
+                                                {"Tweezer", {0, "Tweezer0", "tweezer"}},
+                                                {"PimpleTool", {0, "", ""}}};
+    for (const auto& [category, choice] : choices) {
+        if (choice.owned.empty()) continue;
+        Store::SetInt(choice.owned, 1);
+        Store::SetInt(choice.chosen, choice.look);
+    }
+    player.Restart();
+    BootToMap(player);
+    player.Tap("Shop Button");
+    const InventoryManager& shop = *FindComponent<InventoryManager>();
+    for (const InventoryAsset& page : shop.inventoryAssets) {
+        const std::string category = Inventory::CategoryName(page.inventoryItems);
+        SCOPED_TRACE(category);
+        // The first page is open already; the others open at their tabs.
+        if (&page != &shop.inventoryAssets.front()) player.Tap(category + " Tab");
+        const ItemsData& look = *page.assetBuyButton.at(choices.at(category).look);
+        EXPECT_EQ(shop.Icon->sprite.Name(), look.icon.Name());
+        EXPECT_TRUE(shop.Icon->gameObject().IsActive());
+        EXPECT_TRUE(look.inUseMark->IsActive() || choices.at(category).owned.empty());
+    }
 }
 
 TEST_F(Economy, ARewardedLookTakesOneAd) {

@@ -17,6 +17,13 @@ void LabelBuyButton(GameObject& button, const ItemsData& look) {
     button.Get<Button>()->interactable = CanBeChosen(look.inventoryItems);
 }
 
+/// The chosen look's picture, or the page's own where it has no look to choose.
+Sprite ChosenPicture(const InventoryAsset& page) {
+    if (page.assetBuyButton.empty()) return page.Icon;
+    const int chosen = Inventory::ChosenLook(page.inventoryItems, static_cast<int>(page.assetBuyButton.size()));
+    return page.assetBuyButton[chosen]->icon;
+}
+
 }  // namespace
 
 void ItemsData::Highlight(bool on) {
@@ -66,7 +73,8 @@ void InventoryManager::ShowCategory(InventoryItems category) {
         const bool shown = page.inventoryItems == category;
         page.selectionPanel->SetActive(shown);
         page.selectionButton->Highlight(shown);
-        if (shown) Icon->sprite = page.Icon;
+        // The pedestal shows the look that the tick is on, as the tools will wear it.
+        if (shown) Icon->sprite = ChosenPicture(page);
     }
     RefreshPages();
 }
