@@ -1,5 +1,7 @@
 #include "earcare/decoration/ear_ring_controller.h"
 #include "earcare/decoration/ear_ring_data_controller.h"
+#include "earcare/decoration/tattoo_item_controller.h"
+#include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
 #include "support/stored_file.h"
 
@@ -91,6 +93,110 @@ TEST_F(Earrings, OneCoinShortOpensTheCoinShopAndPlacesNothing) {
     EXPECT_TRUE(LockOf(3)->IsActive());
     EXPECT_EQ(Store::GetInt("Portion0Item3"), 0);
     EXPECT_EQ(CoinManager::CurrentCoins, 0);
+}
+
+constexpr EarTypes kEveryClient[] = {EarTypes::BoyEar,     EarTypes::ClownEar,  EarTypes::CoalMiningEar,
+                                     EarTypes::ElifEar,    EarTypes::GirlEar,   EarTypes::JokerEar,
+                                     EarTypes::MermaidEar, EarTypes::VampireEar};
+
+/// A world point as a pixel of the clients' sheets, for the messages.
+std::string SheetPoint(Vec2 world) { return fmt::format("({:.0f}, {:.0f})", world.x / kPx + 360, 640 - world.y / kPx); }
+
+/// A world box as the pixels of the clients' sheets that it covers.
+std::string SheetBox(const Rect& world) {
+    return fmt::format("from {} to {}", SheetPoint({world.min.x, world.max.y}), SheetPoint({world.max.x, world.min.y}));
+}
+
+/// Where an earring at `spot` of `portion` stands in the world.
+Vec2 WornAt(int portion, int spot) {
+    const EarRingDataController& data = *EarRingDataController::Instance;
+    const EarRingSpot& worn = data.earRingPortionData.earItemsList.at(portion).earRings.at(spot);
+    return data.earRingParent.at(portion).earRings.at(spot)->TransformPoint(worn.localPosition).xy();
+}
+
+/// Whether the client's sheet draws her rim at a world point: it is white there, and black on the hollow or a fin.
+bool OnRim(const Client& client, Vec2 world) {
+    const Sprite rim = client.Art("rim");
+    const Vec2 from = world - rim.Home();
+    const Vec2 share = Vec2(from.x / rim.Size().x, from.y / rim.Size().y) + rim.Pivot();
+    const Texture& texels = *rim.GetTexture();
+    const Color seen =
+        texels.GetPixel(static_cast<int>(share.x * texels.Width()), static_cast<int>(share.y * texels.Height()));
+    return share.x > 0 && share.x < 1 && share.y > 0 && share.y < 1 && seen.a > 0.9f && seen.r > 0.9f;
+}
+
+// A top or side earring goes through the rim: its middle, and a jewel's width about it, are on the rim as the ear's
+// sheet draws it, not on the hollow, off the ear or on what lies over the rim.
+TEST_F(Earrings, EveryTopAndSideEarringSitsOnTheRim) {
+    constexpr int kTop = 1, kSide = 2;
+    constexpr float kReach = 12 * kPx;
+    for (const EarTypes type : kEveryClient) {
+        const Client client = ClientOf(type);
+        SCOPED_TRACE(client.name);
+        Open(type);
+        for (const int portion : {kTop, kSide}) {
+            for (int spot = 0; spot < 3; ++spot) {
+                const Vec2 at = WornAt(portion, spot);
+                for (const Vec2 off : {Vec2(), Vec2(kReach, 0), Vec2(-kReach, 0), Vec2(0, kReach), Vec2(0, -kReach)}) {
+                    EXPECT_TRUE(OnRim(client, at + off))
+                        << "portion " << portion << ", spot " << spot << ", at " << SheetPoint(at + off);
+                }
+            }
+        }
+    }
+}
+
+/// The box in the world that a sprite draws into, at an object of this place and scale: where it is not clear.
+Rect DrawnBox(const Sprite& sprite, Vec2 at, float scale) {
+    const Texture& texels = *sprite.GetTexture();
+    Rect opaque{{1, 1}, {0, 0}};
+    for (int y = 0; y < texels.Height(); ++y) {
+        for (int x = 0; x < texels.Width(); ++x) {
+            if (texels.GetPixel(x, y).a < 0.1f) continue;
+            const Vec2 share{(x + 0.5f) / texels.Width(), (y + 0.5f) / texels.Height()};
+            if (opaque.min.x > opaque.max.x) opaque = {share, share};
+            opaque.Include(share);
+        }
+    }
+    const auto place = [&](Vec2 share) {
+        return at +
+               Vec2((share.x - sprite.Pivot().x) * sprite.Size().x, (share.y - sprite.Pivot().y) * sprite.Size().y) *
+                   scale;
+    };
+    return {place(opaque.min), place(opaque.max)};
+}
+
+// However long the earring that hangs from the lobe, it hangs clear of the tattoos of the neck and of the ear.
+TEST_F(Earrings, NoHangingEarringCoversATattoo) {
+    constexpr int kLobe = 0;
+    for (const EarTypes type : kEveryClient) {
+        const Client client = ClientOf(type);
+        SCOPED_TRACE(client.name);
+        Visit({"", type, {content::earcare::Tattoo(), content::earcare::Earrings()}});
+        player.Wait(2);
+        const TattooData shapes = FindComponent<TattooSelection>()->tattooData;
+        Visit({"", type, {content::earcare::Earrings(), content::earcare::Tattoo()}});
+        player.Wait(2);
+        const EarRingData& designs = EarRingController::Instance->earRingItemsData.earRingData.at(kLobe);
+        const TattooItemController& skin = *TattooItemController::Instance;
+        const std::pair<const TattooAssets*, const GameObject*> areas[] = {
+            {&shapes.neckTattooAssets, skin.neckTattooParent.get()},
+            {&shapes.earTattooAssets, skin.earTattooParent.get()}};
+        const auto& spots = EarRingDataController::Instance->earRingPortionData.earItemsList.at(kLobe).earRings;
+        for (int spot = 0; spot < std::ssize(spots); ++spot) {
+            for (const Sprite& design : designs.bottomImage) {
+                const Rect earring = DrawnBox(design, WornAt(kLobe, spot), spots[spot].localScale);
+                for (const auto& [area, parent] : areas) {
+                    for (const Sprite& shape : area->tattooLayer) {
+                        const Rect tattoo = DrawnBox(shape, parent->Position().xy(), parent->LocalScale().x);
+                        EXPECT_FALSE(earring.Overlaps(tattoo))
+                            << design.Name() << " at lobe spot " << spot << ", " << SheetBox(earring) << ", over "
+                            << shape.Name() << ", " << SheetBox(tattoo);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

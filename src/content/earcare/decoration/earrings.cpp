@@ -57,10 +57,11 @@ Vec2 RimSwell(EarTypes ear) {
         case EarTypes::CoalMiningEar:
             return {16, 4};
         case EarTypes::MermaidEar:
-            return {10, 2};
+            return {10, 10};
+        case EarTypes::VampireEar:
+            return {16, 2};
         case EarTypes::ElifEar:
         case EarTypes::JokerEar:
-        case EarTypes::VampireEar:
             break;
     }
     return {0, 2};
