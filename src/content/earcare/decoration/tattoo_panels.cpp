@@ -16,9 +16,16 @@ constexpr float kChoiceBarHeight = 300, kAdjustBarHeight = 220;
 constexpr int kColumns = 5;
 constexpr Vec2 kCardSize{140, 130};
 
+/// The neck's tattoos are drawn smaller, so that at the largest size that the size panel allows they fit between the
+/// longest earring that hangs from the lobe and the collar.
+constexpr float kNeckArt = 0.8f;
+
 TattooAssets Shapes(const std::string& area, std::initializer_list<const char*> names) {
-    TattooAssets assets{DecorationArt("tattoos/" + area + "_sheet"), {}};
-    for (const char* name : names) assets.tattooLayer.push_back(DecorationArt("tattoos/" + area + "_" + name));
+    const float size = area == "neck" ? kNeckArt : 1;
+    TattooAssets assets{DecorationArt("tattoos/" + area + "_sheet").Scaled(size), {}};
+    for (const char* name : names) {
+        assets.tattooLayer.push_back(DecorationArt("tattoos/" + area + "_" + name).Scaled(size));
+    }
     return assets;
 }
 

@@ -78,7 +78,8 @@ auto AddArea(GameObject& root, const Place& place) {
 
 void BuildSkin(GameObject& root, const Visit& visit) {
     const auto ear = AddArea(root, {"Ear", visit.Point("tattoo") + Vec2(-8, 62) * kPx, 1, {2.5, -2.29}});
-    const auto neck = AddArea(root, {"Neck", visit.Point("neck") + Vec2(14, 12) * kPx, 1.4f, {5.1, -12.9}});
+    // Low on the neck and towards the throat, below the longest earring that hangs from the lobe, and above the collar.
+    const auto neck = AddArea(root, {"Neck", visit.Point("neck") + Vec2(-40, -25) * kPx, 1.4f, {5.1, -12.9}});
 
     auto& items = root.Add<TattooItemController>();
     std::tie(items.earTattooParent, items.earTattooBase, items.earTattoo, items.earTattooMask, items.earCameraPos,
