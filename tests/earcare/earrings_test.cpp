@@ -3,6 +3,7 @@
 #include "earcare/decoration/tattoo_item_controller.h"
 #include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
+#include "support/drawn.h"
 #include "support/stored_file.h"
 
 namespace {
@@ -146,24 +147,10 @@ TEST_F(Earrings, EveryTopAndSideEarringSitsOnTheRim) {
     }
 }
 
-/// The box in the world that a sprite draws into, at an object of this place and scale: where it is not clear.
+/// The box in the world that a sprite draws into, at an object of this place and scale.
 Rect DrawnBox(const Sprite& sprite, Vec2 at, float scale) {
-    const Texture& texels = *sprite.GetTexture();
-    Rect opaque{{1, 1}, {0, 0}};
-    for (int y = 0; y < texels.Height(); ++y) {
-        for (int x = 0; x < texels.Width(); ++x) {
-            if (texels.GetPixel(x, y).a < 0.1f) continue;
-            const Vec2 share{(x + 0.5f) / texels.Width(), (y + 0.5f) / texels.Height()};
-            if (opaque.min.x > opaque.max.x) opaque = {share, share};
-            opaque.Include(share);
-        }
-    }
-    const auto place = [&](Vec2 share) {
-        return at +
-               Vec2((share.x - sprite.Pivot().x) * sprite.Size().x, (share.y - sprite.Pivot().y) * sprite.Size().y) *
-                   scale;
-    };
-    return {place(opaque.min), place(opaque.max)};
+    const Rect box = OpaqueBox(sprite);
+    return {at + box.min * scale, at + box.max * scale};
 }
 
 // However long the earring that hangs from the lobe, it hangs clear of the tattoos of the neck and of the ear.

@@ -11,6 +11,7 @@
 #include "playtest/plays.h"
 #include "playtest/plays/gameplay.h"
 #include "services/remoteconfig/remote_config.h"
+#include "support/drawn.h"
 
 namespace {
 
@@ -353,6 +354,38 @@ TEST_F(Decoration, TheCleanLegTakesEveryAnkletAndEveryTattoo) {
     for (int item = 1; item < std::ssize(Table().payalsLegImages); ++item) anklet(item);
 }
 
+// The cream brush and its bowl come in beside the foot, in full view, and not on the toes: each is drawn clear of the
+// foot's box on the leg's sheet, and inside the screen above the tools' bar.
+TEST_F(Decoration, TheCreamBrushAndItsBowlWaitBesideTheFoot) {
+    BootToMap(player);
+    Open(kLeg);
+    CleanLeg(player, 0);
+    const LegCleaningManager& leg = *LegCleaningManager::instance;
+    const Handle<GameObject> brush = leg.hairMachineParent->Child(0), bowl = leg.hairCreamBowl;
+    player.WaitUntil("the brush",
+                     [&] { return !Tween::IsTweening(leg.hairMachineParent) && !Tween::IsTweening(brush); });
+    player.Wait(0.4f);
+    const Sprite picture("gameplay/leg/leg");
+    const Rect foot{picture.Home() + picture.Point("foot"), picture.Home() + picture.Point("toes")};
+    const Rect footBox{{std::min(foot.min.x, foot.max.x), std::min(foot.min.y, foot.max.y)},
+                       {std::max(foot.min.x, foot.max.x), std::max(foot.min.y, foot.max.y)}};
+    // On the screen, y goes up from its foot.
+    const GameObject& firstButton = *leg.legUiButtons.at(0);
+    const float barTop = ScreenPointOf(firstButton).y + firstButton.RectSize().y / 2;
+    for (const Handle<GameObject>& tool : {brush, bowl}) {
+        SCOPED_TRACE(tool->name);
+        ASSERT_TRUE(tool->IsActive());
+        const Rect drawn = DrawnBox(*tool);
+        EXPECT_FALSE(drawn.Overlaps(footBox));
+        const Vec2 low = ScreenPointOf(*tool, tool->InverseTransformPoint({drawn.min, 0}));
+        const Vec2 high = ScreenPointOf(*tool, tool->InverseTransformPoint({drawn.max, 0}));
+        EXPECT_GE(low.x, 0);
+        EXPECT_GE(low.y, barTop);
+        EXPECT_LE(high.x, Screen::kWidth);
+        EXPECT_LE(high.y, Screen::kHeight);
+    }
+}
+
 // A cleaning step of the leg ends with the last of its targets and not before: the third pimple, the twelfth drop, and
 // every checkpoint of a masking tool but two.
 TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
@@ -438,12 +471,25 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
         player.Wait(0.4f);
         const std::vector<Obj> targets = c.targets();
         const long needed = std::ssize(targets) - c.spare;
+        const auto doneNow = [&] {
+            return std::ranges::count_if(targets, [&](const Handle<GameObject>& target) { return !armed(target); });
+        };
+        // A masking tool's stroke is as wide as the tool, and may take the last two at once; its step ends in the frame
+        // of its last target. So for it, frame by frame: the most done while the step went on, and how many were done
+        // in the frame it ended.
+        long mostBefore = doneNow();
+        std::optional<long> doneAtEnd;
+        player.interruption = [&, watching = player.interruption] {
+            if (!doneAtEnd && c.over()) doneAtEnd = doneNow();
+            if (!doneAtEnd) mostBefore = std::max(mostBefore, doneNow());
+            return watching();
+        };
         long done = 0;
         while (!c.over()) {
             const auto next = std::ranges::find_if(targets, armed);
             if (next == targets.end()) break;
             c.treat(tool, *next);
-            done = std::ranges::count_if(targets, [&](const Handle<GameObject>& target) { return !armed(target); });
+            done = doneNow();
             if (c.over() != (done >= needed)) break;
         }
         player.Release();
@@ -453,7 +499,13 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
             EXPECT_NEAR(*hinted - *came, 0.3, 2.0 / player.options.fps);
         }
         EXPECT_TRUE(c.over()) << "the step goes on after " << done << " of " << targets.size();
-        EXPECT_EQ(done, needed) << "targets done when the step ended";
+        if (!masks) {
+            EXPECT_EQ(done, needed) << "targets done when the step ended";
+            continue;
+        }
+        EXPECT_LT(mostBefore, needed) << "targets done while the step went on";
+        ASSERT_TRUE(doneAtEnd);
+        EXPECT_GE(*doneAtEnd, needed) << "targets done when the step ended";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -31,4 +32,31 @@ std::vector<std::string> Drawn(const GameObject& root) {
     };
     look(root, "");
     return parts;
+}
+
+Rect OpaqueBox(const Sprite& sprite) {
+    const Texture& texels = *sprite.GetTexture();
+    std::optional<Rect> opaque;
+    for (int y = 0; y < texels.Height(); ++y) {
+        for (int x = 0; x < texels.Width(); ++x) {
+            if (texels.GetPixel(x, y).a < 0.1f) continue;
+            const Vec2 share{(x + 0.5f) / texels.Width(), (y + 0.5f) / texels.Height()};
+            if (!opaque) opaque = Rect{share, share};
+            opaque->Include(share);
+        }
+    }
+    if (!opaque) return {};
+    const auto place = [&](Vec2 share) {
+        return Vec2((share.x - sprite.Pivot().x) * sprite.Size().x, (share.y - sprite.Pivot().y) * sprite.Size().y);
+    };
+    return {place(opaque->min), place(opaque->max)};
+}
+
+Rect DrawnBox(const GameObject& object) {
+    const Rect box = OpaqueBox(object.Get<SpriteRenderer>()->sprite);
+    Rect world{object.TransformPoint({box.min, 0}).xy(), object.TransformPoint({box.min, 0}).xy()};
+    for (const Vec2 corner : {box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+        world.Include(object.TransformPoint({corner, 0}).xy());
+    }
+    return world;
 }

@@ -21,6 +21,8 @@ constexpr Vec2 kTattooStart{-0.6, 0.9};
 /// Anklet 0 sits on the foot, the others round the ankle.
 constexpr Vec2 kFootPlace{-0.5, -2.02}, kAnklePlace{-0.68, -1.8};
 constexpr Vec3 kAnkletRest{1.35, -1.2};
+/// From where the cream brush waits to the middle of its picture.
+constexpr Vec2 kBrushDrawnFromRest{0.57, 0.82};
 constexpr float kAnkletScale = 0.85f;
 /// Where a tool waits while its group has not yet slid in.
 constexpr float kOffStage = 6;
@@ -145,10 +147,19 @@ void AddHair(LegCleaningManager& leg, GameObject& root, GameObject& shin) {
     wax.Add<Animator>().AddState("Idle").AddState("Wax Animation", WaxClip(wax, roll, peel));
     leg.hairLayerImage = wax;
 
-    MaskingTool brush = AddMaskingTool(root, kHairMasking, Art("machines/cream_brush"), 0.55f, 0.95f,
-                                       {Order::kCream, Order::kCream}, shin, true);
+    // The brush waits where the rules put every masking tool, but is drawn up and to the right of that, above its bowl
+    // on the cushion, beside the toes.
+    constexpr float kBrushScale = 0.55f;
+    const Sprite brushArt = Art("machines/cream_brush").PivotedAt(-kBrushDrawnFromRest / kBrushScale);
+    MaskingTool brush =
+        AddMaskingTool(root, kHairMasking, brushArt, kBrushScale, 0.95f, {Order::kCream, Order::kCream}, shin, true);
     AddCoverage(brush, kShinRows);
-    GameObject& bowl = brush.group.AddChild("Cream Bowl", {0.55, -3.35}).SetLocalScale(0.5f);
+    // A stroke draws while the tool's place, not its tip, is inside the area: the area goes with the picture, so that
+    // the tip draws over the whole shin and no further.
+    for (GameObject* corner : brush.group.Find("Drawing Area")->Children()) {
+        corner->SetLocalPosition(corner->LocalPosition() + Vec3(kBrushDrawnFromRest, 0));
+    }
+    GameObject& bowl = brush.group.AddChild("Cream Bowl", {2.04, -3.14}).SetLocalScale(0.5f);
     bowl.Add<SpriteRenderer>(Art("machines/cream_bowl"), Layer::kMachine - 1);
     leg.hairCreamBowl = bowl;
     leg.hairMachineParent = leg.hairMaskingCompleteObject = brush.group;
