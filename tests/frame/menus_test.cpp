@@ -176,6 +176,60 @@ TEST_F(Menus, TheScrollHintPlaysOnceALaunchOnAClearMap) {
     EXPECT_TRUE(pulls()) << "on the next launch";
 }
 
+// The map's hint shows a scroll, as a child sees it: a glove that presses and pulls down the path, twice, along arrows
+// that point the way it goes, all faded once the map stops its animation. Copied, it scrolls the list.
+TEST_F(Menus, TheScrollHintPullsThePathDownTwiceAndCopyingItScrolls) {
+    player.WaitUntil("the map", IsOnMap);
+    player.Tap("No Thanks");
+    const Handle<GameObject> hint = player.WaitFor("Scroll Hint");
+    const double shown = Time::Now();
+    std::vector<Handle<Image>> gloves, arrows;
+    for (const Handle<Image>& part : FindComponents<Image>()) {
+        if (!part->gameObject().IsWithin(*hint)) continue;
+        if (part->sprite.Name() == "kit/hints/glove") gloves.push_back(part);
+        if (part->sprite.Name() == "kit/hints/arrow") arrows.push_back(part);
+    }
+    ASSERT_EQ(gloves.size(), 1);
+    ASSERT_FALSE(arrows.empty());
+    const Image& glove = *gloves.front();
+
+    // Each stroke: where the fingertip was first and last seen while the glove was plain to see.
+    std::vector<std::pair<Vec2, Vec2>> strokes;
+    bool seen = false;
+    double lastShown = 0;
+    while (Time::Now() - shown < 2.5) {
+        player.Frame();
+        const bool plain = glove.color.a > 0.6f;
+        const Vec2 tip = ScreenPointOf(glove.gameObject());
+        if (plain && !seen) strokes.push_back({tip, tip});
+        if (plain) strokes.back().second = tip;
+        seen = plain;
+        for (const Handle<Image>& arrow : arrows) {
+            if (arrow->color.a <= 0.05f && glove.color.a <= 0.05f) continue;
+            lastShown = Time::Now() - shown;
+            // Drawn pointing down the screen, the way the glove goes.
+            const Vec2 head = ScreenPointOf(arrow->gameObject(), {10, 0}) - ScreenPointOf(arrow->gameObject());
+            EXPECT_LT(head.y, -0.95f * head.Length()) << "an arrow that points " << head.x << "," << head.y;
+        }
+    }
+    ASSERT_EQ(strokes.size(), 2);
+    for (const auto& [from, to] : strokes) {
+        EXPECT_LT(to.y - from.y, -200) << "a pull of " << from.y - to.y << " px";
+        EXPECT_LT(std::abs(to.x - from.x), 20);
+    }
+    EXPECT_LE(lastShown, 1.5 + 2.0 / player.options.fps) << "still seen when its animation stops";
+
+    // A child who does as it shows: the path comes down with the finger, and what was above the screen's top comes in.
+    const Handle<GameObject> level = FindObject("Level 1");
+    const Vec2 before = ScreenPointOf(*level);
+    const auto [from, to] = strokes.front();
+    player.Swipe(from, to, Distance(from, to) / 0.45f);
+    player.Wait(2);
+    EXPECT_LT(ScreenPointOf(*level).y - before.y, -150);
+    EXPECT_TRUE(IsOnMap());
+    EXPECT_EQ(TimesSent("Selection_Pressed"), 0);
+}
+
 TEST_F(Menus, BackOffersToQuit) {
     BootToMap(player);
     // The third press comes while the panel is still sliding out.

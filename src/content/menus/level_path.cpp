@@ -49,16 +49,63 @@ NewLevel& AddLevelButton(GameObject& content, int slot) {
     return level;
 }
 
-// A glove that pulls the path down once, to show that there is more above.
+/// The scroll hint's stroke, on the canvas: down the middle of the path, between the levels of each side.
+constexpr float kStrokeTop = 330, kStrokeBottom = 30;
+/// Each stroke: hover, press, pull, lift; two fill the 1.5 s for which the map lets the hint play.
+constexpr float kStrokeStarts[] = {0.05f, 0.75f};
+constexpr float kHover = 0.12f, kPull = 0.45f, kLift = 0.12f, kFadedBy = 1.48f;
+
+/// Two quick pulls down the path, with a trail of arrows that light up after the glove, each time the map shows it:
+/// what a finger does to scroll, not to tap. It ends with everything faded, where the map stops its animation.
 void AddScrollHint(GameObject& canvas) {
-    Image& glove = AddPicture(canvas, Sprite("kit/hints/glove"));
-    GameObject& object = glove.gameObject().SetActive(false);
-    canvas.Add<ScrollHintOnce>().hint = object;
-    glove.color.a = 0;
-    object.Add<Animator>().AddState("Pull", Clip(1.3f)
-                                                .Position(object, {{0.2f, {0, 320}}, {1.1f, {0, 20}}})
-                                                .Alpha(glove, {{0, 0}, {0.2f, 1}, {1, 1}, {1.25f, 0}}));
-    object.Add<ScrollEffectOff>();
+    GameObject& hint = canvas.AddChild("Scroll Hint").SetActive(false);
+    canvas.Add<ScrollHintOnce>().hint = hint;
+    Clip clip(1.5f);
+
+    constexpr int kTrail = 4;
+    for (int step = 0; step < kTrail; ++step) {
+        // The last stands at the stroke's end, larger, as the way's head.
+        const float along = (step + 1.0f) / kTrail, y = Lerp(kStrokeTop, kStrokeBottom - 40, along);
+        Image& arrow = AddPicture(hint, Sprite("kit/hints/arrow"), {0, y});
+        arrow.gameObject().SetLocalAngle(-90).SetLocalScale(step + 1 == kTrail ? 1 : 0.7f);
+        arrow.color.a = 0;
+        Keyframes<float> light{{0, 0}, {kStrokeStarts[0], 0.35f}};
+        for (const float start : kStrokeStarts) {
+            const float passed = start + kHover + kPull * along;
+            light.push_back({passed - 0.08f, 0.35f});
+            light.push_back({passed, 1});
+            if (passed + 0.15f < kFadedBy - 0.05f) light.push_back({passed + 0.15f, 0.35f});
+        }
+        light.push_back({kFadedBy, 0});
+        clip.Alpha(arrow, light);
+    }
+
+    Image& ring = AddPicture(hint, Sprite("kit/hints/ring"), {0, kStrokeTop});
+    Image& glove = AddPicture(hint, Sprite("kit/hints/glove"), {0, kStrokeTop});
+    ring.color.a = glove.color.a = 0;
+    Keyframes<Vec3> way, ringWay;
+    Keyframes<float> seen, size, ringSeen, ringSize;
+    for (const float start : kStrokeStarts) {
+        const float pressed = start + kHover, pulled = pressed + kPull, gone = pulled + kLift;
+        // Hovering a little above and to the right of where it presses, then down, along, and up again.
+        way.insert(way.end(), {{start, {14, kStrokeTop + 22, 0}},
+                               {pressed, {0, kStrokeTop, 0}},
+                               {pulled, {0, kStrokeBottom, 0}},
+                               {gone, {14, kStrokeBottom + 22, 0}}});
+        seen.insert(seen.end(), {{start, 0}, {start + 0.06f, 1}, {pulled + 0.04f, 1}, {gone, 0}});
+        size.insert(size.end(), {{start, 1.06f}, {pressed, 0.92f}, {pulled, 0.92f}, {gone, 1.06f}});
+        ringWay.insert(ringWay.end(), {{pressed, {0, kStrokeTop, 0}}, {pulled, {0, kStrokeBottom, 0}}});
+        ringSeen.insert(ringSeen.end(), {{pressed - 0.01f, 0}, {pressed, 0.9f}, {pulled, 0.9f}, {gone, 0}});
+        ringSize.insert(ringSize.end(), {{pressed, 0.4f}, {pressed + 0.15f, 0.7f}, {pulled, 0.7f}, {gone, 1.1f}});
+    }
+    clip.Position(glove.gameObject(), way)
+        .Alpha(glove, seen)
+        .Size(glove.gameObject(), size)
+        .Position(ring.gameObject(), ringWay)
+        .Alpha(ring, ringSeen)
+        .Size(ring.gameObject(), ringSize);
+    hint.Add<Animator>().AddState("Scroll", std::move(clip));
+    hint.Add<ScrollEffectOff>();
 }
 
 }  // namespace
