@@ -87,6 +87,11 @@ void AddBadTeeth(const Surgery& surgery) {
         AddBeacon(*check.markerParent, toMark, 0.95f);
         check.markerHint[bad.checkerIndex] = AddOuch(*check.markerParent, bad.At() + bad.TowardsGum());
     }
+    // The pliers come up from below the mouth, and would pass over a lower tooth on their way to the one above it:
+    // the lower teeth are taken first.
+    std::ranges::stable_partition(surgery.data.brokenTeethData.brokenTeeth, [](const Teeth& tooth) {
+        return tooth.brokenTeeth == BrokenTeeth::RightBottom || tooth.brokenTeeth == BrokenTeeth::LeftBottom;
+    });
 }
 
 void AddHealthyTeeth(TeethPainCheckerAndMarkerData& data) {

@@ -37,7 +37,7 @@ void AddSpiders(const Surgery& surgery, GameObject& group) {
         data.spiderData.push_back({spider, outline});
         spiders.push_back(spider);
     }
-    surgery.AddHint("Teeth Dirty Tweezer", {{tweezer, spiders}});
+    surgery.AddHint("Teeth Dirty Tweezer", {{tweezer, spiders, true}});
 }
 
 void AddDust(DirtyData& data, GameObject& group) {
