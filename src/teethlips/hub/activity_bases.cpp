@@ -14,10 +14,6 @@ namespace {
 std::set<std::string, std::less<>> takenTools = Resettable(&takenTools);
 int stepsEnded = Resettable(&stepsEnded);
 
-void AskAgain(BaseDrag& drag, std::string_view hint, float seconds) {
-    if (!hint.empty() && !drag.IsDoomed()) WaitForHandIndication(drag, std::string(hint), seconds);
-}
-
 }  // namespace
 
 void ForgetTakenTools() {
@@ -26,7 +22,12 @@ void ForgetTakenTools() {
 }
 
 void BaseDrag::OnStart() {
-    if (takenTools.contains(cues_.hint)) AskAgain(*this, cues_.hint, cues_.hintWait);
+    if (takenTools.contains(cues_.hint)) AskAgain();
+}
+
+void BaseDrag::AskAgain() {
+    if (!cues_.hint.empty() && !IsDoomed())
+        _askingAgain = WaitForHandIndication(*this, std::string(cues_.hint), cues_.hintWait);
 }
 
 void BaseDrag::OnPress() {
@@ -38,6 +39,8 @@ void BaseDrag::OnPress() {
     if (!cues_.hint.empty()) takenTools.emplace(cues_.hint);
     _pressedInStep = stepsEnded;
     _isDragging = true;
+    // Taken again before its hint came back, it needs none.
+    _askingAgain.Stop();
     // A tool taken while it still slides in is taken where it was going, and goes back there when let go.
     Tween::Kill(gameObject(), true);
     _startPosition = gameObject().LocalPosition();
@@ -56,7 +59,7 @@ void BaseDrag::OnRelease() {
     _isDragging = false;
     // Let go of with its work not done, the tool is still armed, and its hint comes back to show what is left; unless
     // its step ended while it was held.
-    if (_pressedInStep == stepsEnded) AskAgain(*this, cues_.hint, cues_.hintWait);
+    if (_pressedInStep == stepsEnded) AskAgain();
 }
 
 void WipingDrag::OnTriggerStay(Collider& other) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 
 namespace teethlips {
 
@@ -40,11 +41,14 @@ public:
     void OnRelease() override;
 
 private:
+    void AskAgain();
+
     DragCues cues_;
     bool _isDragging = false;
     std::optional<Vec3> _startPosition;
     /// The step of the last accepted press.
     int _pressedInStep = -1;
+    Routine _askingAgain;
 };
 
 /// A dragged tool that rubs whatever wipe target (`ITriggerStay2D`) it touches.

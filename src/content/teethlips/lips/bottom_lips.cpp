@@ -43,7 +43,8 @@ GameObject& AddInjury(GameObject& wound, std::string_view sprite, std::string st
 }
 
 BottomLipsInjuryData AddInjuries(const MouthScene& scene, GameObject& lip, GameObject& tools) {
-    constexpr Vec2 kReach{0.16, 0.62}, kGlassPlace = OnLips(222, 92);
+    // Held near its points, so that the finger comes close to what the points take.
+    constexpr Vec2 kReach{0.04, 0.15}, kGlassPlace = OnLips(222, 92);
     GameObject& glassWound = AddWound(lip, "1", kGlassPlace);
     GameObject& glass = AddSprite(glassWound, "Glass", "lips/wounds/glass", Order::kMess + 1).SetLocalAngle(22);
     const Vec2 grip = Sprite("lips/wounds/glass").Point("grip");
@@ -56,7 +57,8 @@ BottomLipsInjuryData AddInjuries(const MouthScene& scene, GameObject& lip, GameO
     GameObject& space =
         tools.AddChild("Injury Tweezer Space", atGlass - Positions::TweezerPositionForGlassPiece * kShrink);
     const Tweezer tweezer = AddTweezer(scene, space.SetLocalScale(kShrink), "Tweezer For Lip-Injury", kReach);
-    AddComeIn(tweezer.tool, "Bottom Lips Tweezer Come In", space.InverseTransformPoint({0, -2.5}).xy());
+    // Held near its points, it waits high enough for its handle to show.
+    AddComeIn(tweezer.tool, "Bottom Lips Tweezer Come In", space.InverseTransformPoint({0, -2.2}).xy());
     tweezer.tool.Get<AuthoredTween>()->onComplete.Add([tweezer] { tweezer.Pinch(false); });
     tweezer.tool.Add<AuthoredTween>("Bottom Lips Tweezer Lip GLass Piece", [tweezer](GameObject& self) {
         tweezer.Pinch(true);
@@ -203,7 +205,7 @@ void BuildBottomLips(const MouthScene& scene) {
                                       .other = Positions::TweezerPositionForOtherWorms,
                                       .centre = OnLips(-5, 112),
                                       .stretch = {1.25, 1},
-                                      .reach = {0.53, 0.38},
+                                      .reach = {0.125, 0.09},
                                       .gripAngle = -90,
                                       .leans = {0, 75, -10, 30, 25, 0, -45, 125},
                                       .hint = "Bottom Lips Worms Tweezer Indication",

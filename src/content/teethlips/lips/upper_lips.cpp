@@ -136,7 +136,7 @@ void BuildUpperLips(const MouthScene& scene) {
                           .other = Positions::TweezerPositionForUpperLipsOtherWorms,
                           .centre = OnLips(0, -70),
                           .stretch = {2.2, 0.75},
-                          .reach = {0.46, 0.66},
+                          .reach = {0.09, 0.13},
                           .gripAngle = -129.265f,
                           .leans = {-30, 10, 50, 35, -55, 50, 0, -30},
                           .hint = "Upper Lips Tweezer Indication",

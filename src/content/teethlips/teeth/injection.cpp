@@ -21,11 +21,12 @@ void AddBadBreath(GameObject& parent) {
 GameObject& AddSyringe(GameObject& parent) {
     constexpr float kScale = 1.9f;
     const ToolPlan plan =
-        ToolPlan{.name = "Syringe", .tweenPrefix = "Injection", .tip = {-0.62, 1.07}, .rest = {0.37, -2.3}}.Reaching(
+        ToolPlan{.name = "Syringe", .tweenPrefix = "Injection", .tip = {-0.22, 0.38}, .rest = {0.37, -2.3}}.Reaching(
             InMouth({-50, -104}), Positions::InjectionPosition);
     GameObject& syringe = AddTool(parent, plan);
     GameObject& barrel = AddPicture(syringe, Sprite("teeth/tools/syringe"), plan.tip, kScale);
-    SetGrip(syringe, {{-0.7, -1.5}, {1, 1.07}});
+    // Held by the barrel, near the needle; the box takes in the barrel and the plunger.
+    SetGrip(syringe, {{-0.3, -2.19}, {1.4, 0.38}});
     const Sprite liquid("teeth/tools/syringe_dose");
     AddSprite(barrel, "Glass", Sprite("teeth/tools/syringe_glass"), {}, Order::kTool - 3);
     GameObject& dose = AddSprite(barrel, "Dose", liquid, liquid.Home(), Order::kTool - 2);
