@@ -101,11 +101,20 @@ PimpleData AddPimple(GameObject& lip, int index, Vec2 at) {
 }
 
 BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameObject& tools, GameObject& tissue) {
-    // From the needle's handle to its point, when the rules have turned it to prick.
-    constexpr Vec2 kReach{0.45, -0.93};
+    // From the finger to the needle's point, when the rules have turned it to prick; it is held near its point.
+    constexpr Vec2 kReach{0.077, -0.158};
     // It leaves by moving its tip 15 to the left, which its small scale makes a distance that can be followed.
     constexpr float kShrink = 0.28f, kSize = 0.46f;
-    GameObject& needle = tools.AddChild("Needle").SetLocalScale(kShrink);
+    // The rules hold it at rest that far below the pimples; a space a little flattened keeps it in sight there.
+    constexpr float kFlatten = 0.8f;
+    const auto& pricks = Positions::SecondPimpleRemovalPosition;
+    Vec2 middle;
+    for (const Vec3& position : pricks) middle += position.xy() / pricks.size();
+    constexpr Vec2 kDrawnReach{0.45, -0.93};
+    GameObject& space =
+        tools.AddChild("Needle Space", middle + kDrawnReach - Vec2(middle.x, middle.y * kFlatten) - kReach)
+            .SetLocalScale({1, kFlatten, 1});
+    GameObject& needle = space.AddChild("Needle").SetLocalScale({kShrink, kShrink / kFlatten, kShrink});
     AddIdleBox(needle, Vec2(0.8, 1.2) / kShrink, kReach * (-0.2f / kShrink));
     AddComeIn(needle, "Bottom Lips Pimple-Pop Come In", Positions::PimpleRemovalToolPosition.xy());
     GameObject& tip =
@@ -120,8 +129,9 @@ BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameO
 
     BottomLipsPimplesData data{needle, tip, tissue, {}};
     Targets domes;
-    for (const Vec3& position : Positions::SecondPimpleRemovalPosition) {
-        data.pimpleData.push_back(AddPimple(lip, domes.size(), position.xy() + kReach));
+    for (const Vec3& position : pricks) {
+        const Vec2 at = lip.InverseTransformPoint(space.TransformPoint(position) + Vec3(kReach, 0)).xy();
+        data.pimpleData.push_back(AddPimple(lip, domes.size(), at));
         domes.push_back(data.pimpleData.back().pimpleTopLayer);
     }
     AddCarryHint(scene, "Bottom Lips Pimple Pop Indication", needle, tip, domes);
