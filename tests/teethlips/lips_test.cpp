@@ -525,3 +525,38 @@ TEST_F(LipsLevels, WithTheFingerAtTheEndOfEachCarryingGloveTheWorkingEndIsOnATar
         GoHome(player);
     }
 }
+
+bool IsArmedTarget(Handle<GameObject> target) {
+    const Handle<BoxCollider> box = target ? target->Get<BoxCollider>() : nullptr;
+    return box && box->IsLive();
+}
+
+// The lips' tools ask for themselves again as the teeth's do: the injury tweezer, picked up and put down with the glass
+// still in the lip, shows its glove again half a second later, and not while it is held.
+TEST_F(LipsLevels, ATweezerPutDownWithItsWorkNotDoneShowsItsGloveAgainHalfASecondLater) {
+    BootToMap(player);
+    OpenLevel(player, 12);
+    const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
+    for (int tap = 0; tap < 2; ++tap) player.Tap(data.simpleLipsObject);
+    const Handle<GameObject> tweezer = data.bottomLipsInjuryData.tool;
+    const Handle<GameObject> hint = FindComponent<TeethAndLipsIndicationManager>()
+                                        ->GetMultiSideIndicationData(BottomLipsTweezerDrag::kCues.hint)
+                                        .indication;
+    const auto gloveShown = [&] {
+        return hint->IsActiveSelf() && std::ranges::any_of(ShownHints(), [&](const SeenHint& seen) {
+                   return SameObjectOrPart(seen.pointsAt, tweezer);
+               });
+    };
+    player.WaitUntil("the tweezer's glove", gloveShown);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const Player::Aside idly(player);
+        ASSERT_TRUE(player.TryPress(tweezer, 2));
+        EXPECT_FALSE(player.Within(0.4f, [&] { return hint->IsActiveSelf(); })) << "the hint showed while held";
+        player.Release();
+        EXPECT_FALSE(player.Within(0.35f, [&] { return hint->IsActiveSelf(); }))
+            << "the hint came back before its time";
+        EXPECT_TRUE(player.Within(0.3f, gloveShown)) << "no glove showed on the tweezer after the step's wait";
+    }
+    EXPECT_TRUE(IsArmedTarget(data.bottomLipsInjuryData.gLassObject)) << "the tweezer took the glass";
+}
