@@ -141,7 +141,8 @@ BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameO
 BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, GameObject& tools, GameObject& tissue) {
     constexpr Vec2 kCracks[] = {OnLips(-190, 140), OnLips(-60, 200), OnLips(30, 110), OnLips(150, 190)};
     constexpr float kFlowSeconds = 0.8f;
-    const GlueTube glue = AddGlueTube(scene, tools, {0.05, -2.65});
+    // Held near its nozzle, it waits high enough for the tube to show.
+    const GlueTube glue = AddGlueTube(scene, tools, {0.05, -2.35});
     Animator& toolClips = AddIdleAnimator(glue.tool);
     auto& events = glue.tool.Add<Events>();
     GameObject& bruise = AddSprite(lip, "Bruise", "lips/wounds/bruise", Order::kBruise, OnLips(0, 150));

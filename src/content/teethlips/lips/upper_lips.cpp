@@ -54,7 +54,7 @@ BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, Gam
     AddIdleAnimator(spot).AddState(
         "Spread", Clip(kTo).Alpha(ribbon, {{0, 1}}).Scale(spot, {{kFrom, {0, 0.6, 1}}, {kTo, {1, 1, 1}}}));
 
-    const GlueTube glue = AddGlueTube(scene, tools, InCloseUp({0, -1.7}));
+    const GlueTube glue = AddGlueTube(scene, tools, InCloseUp({0, -1.35}));
     Clip squeeze = glue.Squeezing(kMiddle - kHalfLength, kMiddle + kHalfLength, kFlowSeconds);
     squeeze.At(squeeze.Length(), [&events = glue.tool.Add<Events>()] { events.OnRepairGlueAnimationComplete(); });
     AddIdleAnimator(glue.tool).AddState("Upper_Lips_Repair_Glue_Animation", squeeze);
