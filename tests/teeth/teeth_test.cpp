@@ -553,3 +553,113 @@ TEST_F(TeethPart, AnInjuryOfNoKnownKindIsLoggedAndSkipped) {
 }
 
 }  // namespace
+
+// Her lips open a step at each stroke that ends to the right of where it began, and no more than 30 degrees below the
+// level, however long it takes: a child who copies the glove's stroke, pausing as it does, opens them in two; a quick
+// flick does as well, and a stroke to the left, a tap or a steep one down does nothing.
+TEST_F(TeethPart, TheLipsOpenAStepAtEachStrokeToTheRightAtAnySpeed) {
+    struct Stroke {
+        const char* what;
+        Vec2 way;
+        float seconds;
+        /// How long the finger rests before it moves and before it lifts, as the glove's does.
+        float rest;
+        int opened;
+    };
+    const Stroke strokes[] = {
+        {"the glove's stroke at its pace", {520, 0}, 0.6f, 0.3f, 1},
+        {"a quick flick", {520, 0}, 0.16f, 0, 1},
+        {"a slow drawn-out stroke", {300, 40}, 2.5f, 0.6f, 1},
+        {"up and a little right", {2, 400}, 0.4f, 0, 1},
+        {"right and 25 degrees down", {400, -186}, 0.4f, 0, 1},
+        {"right and 35 degrees down", {400, -280}, 0.4f, 0, 0},
+        {"to the left", {-520, 0}, 0.4f, 0, 0},
+        {"a tap", {0, 0}, 0.1f, 0, 0},
+    };
+    const auto stage = [] {
+        const auto& lips = Data().injectionData.lips;
+        for (int i = 0; i < std::ssize(lips); ++i) {
+            if (lips[i]->IsActiveSelf()) return i;
+        }
+        return -1;
+    };
+    for (const Stroke& stroke : strokes) {
+        SCOPED_TRACE(stroke.what);
+        PlayUntil([] { return Instance() && Data().injectionData.hint->IsActive(); });
+        player.Wait(0.5f);
+        const std::optional<playtest::SeenHint> glove = playtest::HintShowing(playtest::Gesture::Swipe);
+        ASSERT_TRUE(glove) << "no glove shows the stroke";
+        // The screen's y runs up; the stroke begins where the glove's does, at the left of her mouth.
+        for (int made = 1; made <= 2; ++made) {
+            const Vec2 from = glove->tip + Vec2(0, 40);
+            player.PressAt(from);
+            player.Wait(stroke.rest);
+            if (stroke.way.Length() > 0) player.MoveTo(from + stroke.way, stroke.way.Length() / stroke.seconds);
+            player.Wait(stroke.rest + (stroke.way.Length() > 0 ? 0 : stroke.seconds));
+            player.Release();
+            player.Wait(0.3f);
+            EXPECT_EQ(stage(), std::min(2, made * stroke.opened)) << "after stroke " << made;
+        }
+    }
+}
+
+// A tool let go of with its work not done asks for itself again: its glove shows once more after the step's own
+// wait (0.7 s in the dirt steps, none for the brush), not before, and points the way to what is left. The tweezer
+// asks again as well when it is handed back after a spider.
+TEST_F(TeethPart, AToolLetGoOfWithItsWorkNotDoneShowsItsGloveAgainAfterTheStepsWait) {
+    struct Case {
+        const char* what;
+        const char* hint;
+        const char* tool;
+        float wait;
+        /// Whether the glove comes back after a spider taken, rather than after a tool put down.
+        bool handedBack = false;
+    };
+    const auto spiders = [] { return Scene().counterForTeethDirtSpider; };
+    const Case cases[] = {
+        {"the spiders' tweezer", "Teeth Dirty Tweezer", "Tweezer", 0.7f},
+        {"the dust's tissue", "Teeth Dirty Tissue", "Tissue", 0.7f},
+        {"the brush", "Teeth Dirty Brush", "Brush", 0},
+        {"the shower", "Teeth Dirty Shower", "Shower", 0.7f},
+        {"the tweezer after its first spider", "Teeth Dirty Tweezer", "Tweezer", 0.7f, true},
+    };
+    const auto indication = [](const char* hint) {
+        return FindComponent<TeethAndLipsIndicationManager>()->GetMultiSideIndicationData(hint).indication;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto tool = [&] { return Data().dirtyData.GetRequiredTool(c.tool); };
+        const auto shown = [&] { return indication(c.hint)->IsActiveSelf(); };
+        const auto gloveShown = [&] {
+            return shown() && std::ranges::any_of(playtest::ShownHints(), [&](const playtest::SeenHint& seen) {
+                       return playtest::SameObjectOrPart(seen.pointsAt, tool());
+                   });
+        };
+        if (c.handedBack) {
+            // The moment the tweezer is the player's again, a spider taken.
+            PlayUntil([&] { return Instance() && spiders() == 1 && Armed(tool()); });
+            player.Release();
+            EXPECT_FALSE(player.Within(c.wait - 0.15f, shown)) << "the hint came back before its time";
+            EXPECT_TRUE(player.Within(0.3f, gloveShown)) << "no glove showed on the tool after the step's wait";
+            continue;
+        }
+        PlayUntil([&] { return Instance() && shown() && Armed(tool()); });
+        // The play may have had the tool in hand already.
+        player.Release();
+        player.WaitUntil("the tool at rest with its hint", [&] { return shown() && !Tween::IsTweening(tool()); });
+        const int spidersBefore = spiders();
+        {
+            const Player::Aside idly(player);
+            // Picked up and put down again where it lay, away from all it works on.
+            ASSERT_TRUE(player.TryPress(tool(), 2));
+            EXPECT_FALSE(shown()) << "the press did not take the hint away";
+            EXPECT_FALSE(player.Within(0.3f, shown)) << "the hint came back while the tool was held";
+            player.Release();
+        }
+        if (c.wait > 0) {
+            EXPECT_FALSE(player.Within(c.wait - 0.15f, shown)) << "the hint came back before its time";
+        }
+        EXPECT_TRUE(player.Within(0.3f, gloveShown)) << "no glove showed on the tool after the step's wait";
+        EXPECT_EQ(spiders(), spidersBefore) << "the tool did work while it was picked up";
+    }
+}

@@ -1,6 +1,7 @@
 #include "playtest/plays/lips.h"
 #include "content/kit/kit.h"
 #include "frame/played_game.h"
+#include "playtest/plays/teeth_and_lips.h"
 #include "support/engine_test.h"
 #include "teethlips/hub/game_manager.h"
 #include "teethlips/hub/scene_services.h"
@@ -8,6 +9,7 @@
 #include "teethlips/lips/pimples.h"
 #include "teethlips/lips/repair_glue.h"
 #include "teethlips/lips/tool_drags.h"
+#include "teethlips/teeth/dirt.h"
 
 namespace {
 
@@ -406,3 +408,155 @@ TEST_F(LipsLevels, TheLipsEntriesAndALockedPiercingOpenThroughAnAdAndStayOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+bool PartOf(const GameObject& thing, const GameObject& tool) {
+    for (const GameObject* at = &thing; at; at = at->Parent().get()) {
+        if (at == &tool) return true;
+    }
+    return false;
+}
+
+/// The box with which a tool takes its work: its tip's, wherever that lies among its parts, or its own.
+Handle<Collider> WorkingBoxOf(GameObject& tool) {
+    if (const Handle<GameObject> tip = tool.Find("Tip")) return tip->Get<Collider>();
+    for (GameObject* part : tool.Children()) {
+        if (const Handle<GameObject> tip = part->Find("Tip")) return tip->Get<Collider>();
+    }
+    return tool.Get<Collider>();
+}
+
+/// What a glove that carries a tool asks for, as a child who copies it would find it.
+struct Carry {
+    std::string tool;
+    Vec2 end;
+    std::string At() const { return fmt::format("({:.0f}, {:.0f})", end.x, end.y); }
+    /// In pixels, from the glove's end to the nearest thing that takes work there, and how far the working end comes
+    /// from it; both infinite if there is none.
+    float fingerOff, workingEndOff;
+};
+
+/// With the finger at the glove's end, where the tool's working end would be: the tool goes under the finger, and the
+/// brush no farther than the rules let it.
+Carry CarryOf(const SeenHint& glove) {
+    GameObject& tool = *glove.pointsAt;
+    const Camera& camera = *Camera::Main();
+    Vec3 at{camera.ScreenToWorld(glove.end), tool.Position().z};
+    if (const auto brush = tool.Get<TeethBrushBoundedDrag>()) {
+        const Rect bounds{{brush->xMin, brush->yMin}, {brush->xMax, brush->yMax}};
+        at = tool.Parent()->TransformPoint({bounds.Clamp(tool.Parent()->InverseTransformPoint(at).xy()), 0});
+    }
+    const Handle<Collider> working = WorkingBoxOf(tool);
+    const Vec2 shift = at.xy() - tool.Position().xy();
+    const Rect moved{working->Bounds().min + shift, working->Bounds().max + shift};
+    const auto screenBox = [&](const Rect& box) {
+        Rect onScreen{camera.WorldToScreen({box.min, 0}), camera.WorldToScreen({box.min, 0})};
+        onScreen.Include(camera.WorldToScreen({box.max, 0}));
+        return onScreen;
+    };
+    const Rect workingOnScreen = screenBox(moved);
+    Carry carry{tool.name, glove.end, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (const Handle<Collider>& other : FindComponents<Collider>()) {
+        if (!other->IsLive() || !other->isTrigger || PartOf(other->gameObject(), tool)) continue;
+        const Rect box = screenBox(other->Bounds());
+        const float workingOff = box.Overlaps(workingOnScreen) ? 0
+                                                               : Distance(box.Clamp(workingOnScreen.Centre()),
+                                                                          workingOnScreen.Clamp(box.Centre()));
+        if (workingOff < carry.workingEndOff ||
+            (workingOff == carry.workingEndOff && Distance(box.Clamp(glove.end), glove.end) < carry.fingerOff)) {
+            carry.workingEndOff = workingOff;
+            carry.fingerOff = Distance(box.Clamp(glove.end), glove.end);
+        }
+    }
+    return carry;
+}
+
+}  // namespace
+
+// Every glove that carries a tool in the teeth and both lips levels ends inside the window, and with the finger there
+// the tool's working end lies on something that it works on, no more than a fingertip's reach from the finger: the
+// tools are held near their working ends, so that a child who copies the glove sees it point at the target, not at
+// bare skin, and reaches every target, the brush within the box the rules keep it in.
+TEST_F(LipsLevels, WithTheFingerAtTheEndOfEachCarryingGloveTheWorkingEndIsOnATarget) {
+    constexpr float kFingertip = 60;
+    struct Level {
+        int number;
+        std::function<void(Player&)> play;
+    };
+    const Level levels[] = {
+        {11, [](Player& p) { PlayTeeth(p); }},
+        {12, [](Player& p) { PlayBottomLipsTreatment(p); }},
+        {18, [](Player& p) { PlayUpperLipsTreatment(p); }},
+    };
+    BootToMap(player);
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.number);
+        std::map<std::string, int> seen;
+        std::set<std::pair<std::string, std::pair<int, int>>> measured;
+        player.interruption = [&] {
+            for (const SeenHint& glove : ShownHints()) {
+                if (glove.gesture != Gesture::Drag || glove.mark || glove.sweeps || !glove.pointsAt) continue;
+                const Handle<BaseDrag> drag = glove.pointsAt->GetInParents<BaseDrag>();
+                if (!drag) continue;
+                SeenHint carrying = glove;
+                carrying.pointsAt = drag->gameObject();
+                const auto key =
+                    std::pair(carrying.pointsAt->name, std::pair(int(glove.end.x) / 8, int(glove.end.y) / 8));
+                if (!measured.insert(key).second) continue;
+                const Carry carry = CarryOf(carrying);
+                ++seen[carry.tool];
+                EXPECT_TRUE(Screen::kRect.Contains(carry.end))
+                    << carry.tool << ": the glove ends outside the window, at " << carry.At();
+                EXPECT_LE(carry.workingEndOff, 4)
+                    << carry.tool << ": with the finger at " << carry.At() << ", the working end meets nothing";
+                // The rules turn the pliers over for a lower tooth and hold them as far above it as below an upper one,
+                // which fixes how far the jaws reach from the finger.
+                if (carry.tool == "Pliers") continue;
+                EXPECT_LE(carry.fingerOff, kFingertip)
+                    << carry.tool << ": the glove ends at " << carry.At() << ", away from what the tool works on";
+            }
+            return false;
+        };
+        OpenLevel(player, level.number);
+        level.play(player);
+        player.interruption = nullptr;
+        EXPECT_FALSE(seen.empty()) << "no carrying glove was seen";
+        GoHome(player);
+    }
+}
+
+bool IsArmedTarget(Handle<GameObject> target) {
+    const Handle<BoxCollider> box = target ? target->Get<BoxCollider>() : nullptr;
+    return box && box->IsLive();
+}
+
+// The lips' tools ask for themselves again as the teeth's do: the injury tweezer, picked up and put down with the glass
+// still in the lip, shows its glove again half a second later, and not while it is held.
+TEST_F(LipsLevels, ATweezerPutDownWithItsWorkNotDoneShowsItsGloveAgainHalfASecondLater) {
+    BootToMap(player);
+    OpenLevel(player, 12);
+    const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
+    for (int tap = 0; tap < 2; ++tap) player.Tap(data.simpleLipsObject);
+    const Handle<GameObject> tweezer = data.bottomLipsInjuryData.tool;
+    const Handle<GameObject> hint = FindComponent<TeethAndLipsIndicationManager>()
+                                        ->GetMultiSideIndicationData(BottomLipsTweezerDrag::kCues.hint)
+                                        .indication;
+    const auto gloveShown = [&] {
+        return hint->IsActiveSelf() && std::ranges::any_of(ShownHints(), [&](const SeenHint& seen) {
+                   return SameObjectOrPart(seen.pointsAt, tweezer);
+               });
+    };
+    player.WaitUntil("the tweezer's glove", gloveShown);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const Player::Aside idly(player);
+        ASSERT_TRUE(player.TryPress(tweezer, 2));
+        EXPECT_FALSE(player.Within(0.4f, [&] { return hint->IsActiveSelf(); })) << "the hint showed while held";
+        player.Release();
+        EXPECT_FALSE(player.Within(0.35f, [&] { return hint->IsActiveSelf(); }))
+            << "the hint came back before its time";
+        EXPECT_TRUE(player.Within(0.3f, gloveShown)) << "no glove showed on the tweezer after the step's wait";
+    }
+    EXPECT_TRUE(IsArmedTarget(data.bottomLipsInjuryData.gLassObject)) << "the tweezer took the glass";
+}

@@ -1,8 +1,34 @@
 #include "teethlips/hub/activity_bases.h"
 
+#include <set>
+#include <string>
+
+#include "engine/core/statics.h"
+#include "teethlips/hub/activity_steps.h"
 #include "teethlips/hub/hub.h"
 
 namespace teethlips {
+namespace {
+
+/// The hints of the tools taken in the present step, and how many steps have ended.
+std::set<std::string, std::less<>> takenTools = Resettable(&takenTools);
+int stepsEnded = Resettable(&stepsEnded);
+
+}  // namespace
+
+void ForgetTakenTools() {
+    takenTools.clear();
+    ++stepsEnded;
+}
+
+void BaseDrag::OnStart() {
+    if (takenTools.contains(cues_.hint)) AskAgain();
+}
+
+void BaseDrag::AskAgain() {
+    if (!cues_.hint.empty() && !IsDoomed())
+        _askingAgain = WaitForHandIndication(*this, std::string(cues_.hint), cues_.hintWait);
+}
 
 void BaseDrag::OnPress() {
     if (LoadingCheck::isLoadingOpem) return;
@@ -10,7 +36,11 @@ void BaseDrag::OnPress() {
     PlaySound(cues_.heldSound);
     HideHint(cues_.hint);
     ShowHint(cues_.dragHint);
+    if (!cues_.hint.empty()) takenTools.emplace(cues_.hint);
+    _pressedInStep = stepsEnded;
     _isDragging = true;
+    // Taken again before its hint came back, it needs none.
+    _askingAgain.Stop();
     // A tool taken while it still slides in is taken where it was going, and goes back there when let go.
     Tween::Kill(gameObject(), true);
     _startPosition = gameObject().LocalPosition();
@@ -27,6 +57,9 @@ void BaseDrag::OnRelease() {
     HideHint(cues_.dragHint);
     if (_startPosition) Tween::LocalMove(gameObject(), *_startPosition, 0.1f);
     _isDragging = false;
+    // Let go of with its work not done, the tool is still armed, and its hint comes back to show what is left; unless
+    // its step ended while it was held.
+    if (_pressedInStep == stepsEnded) AskAgain();
 }
 
 void WipingDrag::OnTriggerStay(Collider& other) {

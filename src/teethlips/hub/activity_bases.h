@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 
 namespace teethlips {
 
@@ -19,6 +20,9 @@ struct DragCues {
     std::string_view hint = {};
     /// Shown from the press to the release.
     std::string_view dragHint = {};
+    /// How long the step waits before it shows `hint`; it waits as long to show it again when the tool is let go of, or
+    /// given back, with its work not done.
+    float hintWait = 0.5f;
 };
 
 inline constexpr std::string_view kPickUpSound = "Tweezer pick up";
@@ -30,14 +34,21 @@ public:
 
     bool IsDragging() const { return _isDragging; }
 
+    /// A tool given back in a step in which it has been taken before asks for itself again.
+    void OnStart() override;
     void OnPress() override;
     void OnDrag() override;
     void OnRelease() override;
 
 private:
+    void AskAgain();
+
     DragCues cues_;
     bool _isDragging = false;
     std::optional<Vec3> _startPosition;
+    /// The step of the last accepted press.
+    int _pressedInStep = -1;
+    Routine _askingAgain;
 };
 
 /// A dragged tool that rubs whatever wipe target (`ITriggerStay2D`) it touches.
@@ -46,6 +57,9 @@ public:
     using BaseDrag::BaseDrag;
     void OnTriggerStay(Collider& other) override;
 };
+
+/// Forgets which tools were taken in the step that ends.
+void ForgetTakenTools();
 
 /// The contact detector of a tool's tip.
 class BaseTrigger : public Component {

@@ -5,6 +5,7 @@
 #include "engine/core/statics.h"
 #include "frame/levels/level_data.h"
 #include "services/analytics/firebase_event_controller.h"
+#include "teethlips/hub/activity_bases.h"
 
 namespace teethlips {
 namespace {
@@ -42,6 +43,7 @@ Routine WaitForHandIndication(Component& owner, std::string id, float seconds) {
 }
 
 void EndStepHints() {
+    ForgetTakenTools();
     for (const HintToCome& hint : std::exchange(hintsToCome, {})) {
         hint.showing.Stop();
         HideHint(hint.id);

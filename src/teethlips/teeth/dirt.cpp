@@ -6,7 +6,7 @@ namespace teethlips {
 namespace {
 
 constexpr int kSpiders = 5, kDustSpots = 4, kBrushSpots = 33, kPasteLayers = 2;
-constexpr float kHintDelay = 0.7f;
+constexpr float kHintDelay = kDirtHintWait;
 
 const DirtyData& Dirt() { return TeethData().dirtyData; }
 

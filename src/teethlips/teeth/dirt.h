@@ -10,9 +10,13 @@
 
 namespace teethlips {
 
+/// How long a dirt step waits to show its hint: the brush's shows at once.
+inline constexpr float kDirtHintWait = 0.7f;
+
 class TeethTweezerDrag : public BaseDrag {
 public:
-    TeethTweezerDrag() : BaseDrag({.pressSound = kPickUpSound, .hint = "Teeth Dirty Tweezer"}) {}
+    TeethTweezerDrag()
+        : BaseDrag({.pressSound = kPickUpSound, .hint = "Teeth Dirty Tweezer", .hintWait = kDirtHintWait}) {}
 };
 
 /// On a spider, named by its index: has the tweezer shake it loose and drop it.
@@ -34,7 +38,10 @@ private:
 class TeethTissueDrag : public WipingDrag {
 public:
     TeethTissueDrag()
-        : WipingDrag({.pressSound = kPickUpSound, .heldSound = "Cleaning Movement", .hint = "Teeth Dirty Tissue"}) {}
+        : WipingDrag({.pressSound = kPickUpSound,
+                      .heldSound = "Cleaning Movement",
+                      .hint = "Teeth Dirty Tissue",
+                      .hintWait = kDirtHintWait}) {}
 };
 
 /// A tap squeezes the tube.
@@ -49,7 +56,8 @@ public:
     static constexpr float kRestingScale = 0.107981f, kHeldScale = 0.5f;
 
     TeethBrushBoundedDrag()
-        : WipingDrag({.pressSound = kPickUpSound, .heldSound = "Tooth Brush", .hint = "Teeth Dirty Brush"}) {}
+        : WipingDrag(
+              {.pressSound = kPickUpSound, .heldSound = "Tooth Brush", .hint = "Teeth Dirty Brush", .hintWait = 0}) {}
 
     float xMin = -0.16f, xMax = 0.49f, yMin = -0.98f, yMax = -0.39f;
 
@@ -65,8 +73,10 @@ private:
 class TeethShowerDrag : public WipingDrag {
 public:
     TeethShowerDrag()
-        : WipingDrag(
-              {.pressSound = kPickUpSound, .heldSound = "Cleaning With Water Machine", .hint = "Teeth Dirty Shower"}) {}
+        : WipingDrag({.pressSound = kPickUpSound,
+                      .heldSound = "Cleaning With Water Machine",
+                      .hint = "Teeth Dirty Shower",
+                      .hintWait = kDirtHintWait}) {}
 
     void OnPress() override;
     void OnRelease() override;

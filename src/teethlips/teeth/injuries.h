@@ -47,7 +47,7 @@ public:
 
 class Teeth_Tweezer_Drag : public BaseDrag {
 public:
-    Teeth_Tweezer_Drag() : BaseDrag({.pressSound = kPickUpSound, .hint = "Teeth Injury Tweezer"}) {}
+    Teeth_Tweezer_Drag() : BaseDrag({.pressSound = kPickUpSound, .hint = "Teeth Injury Tweezer", .hintWait = 0.7f}) {}
 };
 
 class Teeth_Blach_Head_Drag : public BaseDrag {

@@ -293,11 +293,7 @@ void BadTeeth(Player& player) {
     const Handle<GameObject> pliers = pulling.brokenTeethTool;
     WaitToTake(player, pliers, "pliers");
     player.Step("pliers");
-    {
-        // The pliers' glove shows for the first tooth only.
-        const Player::Unhinted afterTheFirst(player, "the pliers after the first tooth");
-        TouchEach(player, pliers, TipOf(pliers), Each(pulling.brokenTeeth, &Teeth::teeth), "pliers");
-    }
+    TouchEach(player, pliers, TipOf(pliers), Each(pulling.brokenTeeth, &Teeth::teeth), "pliers");
     PressNext(player);
 
     const TissueTeethData& sockets = Data().tissueTeethData;

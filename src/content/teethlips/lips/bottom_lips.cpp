@@ -43,7 +43,8 @@ GameObject& AddInjury(GameObject& wound, std::string_view sprite, std::string st
 }
 
 BottomLipsInjuryData AddInjuries(const MouthScene& scene, GameObject& lip, GameObject& tools) {
-    constexpr Vec2 kReach{0.16, 0.62}, kGlassPlace = OnLips(222, 92);
+    // Held near its points, so that the finger comes close to what the points take.
+    constexpr Vec2 kReach{0.04, 0.15}, kGlassPlace = OnLips(222, 92);
     GameObject& glassWound = AddWound(lip, "1", kGlassPlace);
     GameObject& glass = AddSprite(glassWound, "Glass", "lips/wounds/glass", Order::kMess + 1).SetLocalAngle(22);
     const Vec2 grip = Sprite("lips/wounds/glass").Point("grip");
@@ -56,7 +57,8 @@ BottomLipsInjuryData AddInjuries(const MouthScene& scene, GameObject& lip, GameO
     GameObject& space =
         tools.AddChild("Injury Tweezer Space", atGlass - Positions::TweezerPositionForGlassPiece * kShrink);
     const Tweezer tweezer = AddTweezer(scene, space.SetLocalScale(kShrink), "Tweezer For Lip-Injury", kReach);
-    AddComeIn(tweezer.tool, "Bottom Lips Tweezer Come In", space.InverseTransformPoint({0, -2.5}).xy());
+    // Held near its points, it waits high enough for its handle to show.
+    AddComeIn(tweezer.tool, "Bottom Lips Tweezer Come In", space.InverseTransformPoint({0, -2.2}).xy());
     tweezer.tool.Get<AuthoredTween>()->onComplete.Add([tweezer] { tweezer.Pinch(false); });
     tweezer.tool.Add<AuthoredTween>("Bottom Lips Tweezer Lip GLass Piece", [tweezer](GameObject& self) {
         tweezer.Pinch(true);
@@ -99,11 +101,20 @@ PimpleData AddPimple(GameObject& lip, int index, Vec2 at) {
 }
 
 BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameObject& tools, GameObject& tissue) {
-    // From the needle's handle to its point, when the rules have turned it to prick.
-    constexpr Vec2 kReach{0.45, -0.93};
+    // From the finger to the needle's point, when the rules have turned it to prick; it is held near its point.
+    constexpr Vec2 kReach{0.077, -0.158};
     // It leaves by moving its tip 15 to the left, which its small scale makes a distance that can be followed.
     constexpr float kShrink = 0.28f, kSize = 0.46f;
-    GameObject& needle = tools.AddChild("Needle").SetLocalScale(kShrink);
+    // The rules hold it at rest that far below the pimples; a space a little flattened keeps it in sight there.
+    constexpr float kFlatten = 0.8f;
+    const auto& pricks = Positions::SecondPimpleRemovalPosition;
+    Vec2 middle;
+    for (const Vec3& position : pricks) middle += position.xy() / pricks.size();
+    constexpr Vec2 kDrawnReach{0.45, -0.93};
+    GameObject& space =
+        tools.AddChild("Needle Space", middle + kDrawnReach - Vec2(middle.x, middle.y * kFlatten) - kReach)
+            .SetLocalScale({1, kFlatten, 1});
+    GameObject& needle = space.AddChild("Needle").SetLocalScale({kShrink, kShrink / kFlatten, kShrink});
     AddIdleBox(needle, Vec2(0.8, 1.2) / kShrink, kReach * (-0.2f / kShrink));
     AddComeIn(needle, "Bottom Lips Pimple-Pop Come In", Positions::PimpleRemovalToolPosition.xy());
     GameObject& tip =
@@ -118,8 +129,9 @@ BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameO
 
     BottomLipsPimplesData data{needle, tip, tissue, {}};
     Targets domes;
-    for (const Vec3& position : Positions::SecondPimpleRemovalPosition) {
-        data.pimpleData.push_back(AddPimple(lip, domes.size(), position.xy() + kReach));
+    for (const Vec3& position : pricks) {
+        const Vec2 at = lip.InverseTransformPoint(space.TransformPoint(position) + Vec3(kReach, 0)).xy();
+        data.pimpleData.push_back(AddPimple(lip, domes.size(), at));
         domes.push_back(data.pimpleData.back().pimpleTopLayer);
     }
     AddCarryHint(scene, "Bottom Lips Pimple Pop Indication", needle, tip, domes);
@@ -129,7 +141,8 @@ BottomLipsPimplesData AddPimples(const MouthScene& scene, GameObject& lip, GameO
 BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, GameObject& tools, GameObject& tissue) {
     constexpr Vec2 kCracks[] = {OnLips(-190, 140), OnLips(-60, 200), OnLips(30, 110), OnLips(150, 190)};
     constexpr float kFlowSeconds = 0.8f;
-    const GlueTube glue = AddGlueTube(scene, tools, {0.05, -2.65});
+    // Held near its nozzle, it waits high enough for the tube to show.
+    const GlueTube glue = AddGlueTube(scene, tools, {0.05, -2.35});
     Animator& toolClips = AddIdleAnimator(glue.tool);
     auto& events = glue.tool.Add<Events>();
     GameObject& bruise = AddSprite(lip, "Bruise", "lips/wounds/bruise", Order::kBruise, OnLips(0, 150));
@@ -203,7 +216,7 @@ void BuildBottomLips(const MouthScene& scene) {
                                       .other = Positions::TweezerPositionForOtherWorms,
                                       .centre = OnLips(-5, 112),
                                       .stretch = {1.25, 1},
-                                      .reach = {0.53, 0.38},
+                                      .reach = {0.125, 0.09},
                                       .gripAngle = -90,
                                       .leans = {0, 75, -10, 30, 25, 0, -45, 125},
                                       .hint = "Bottom Lips Worms Tweezer Indication",

@@ -30,6 +30,36 @@ Handle<GameObject> FirstArmed(const Targets& targets) {
     return found != targets.end() ? *found : nullptr;
 }
 
+/// The box of a thing in the world, or a point at its middle.
+Rect BoxOf(const GameObject& object) {
+    const auto box = object.Get<BoxCollider>();
+    return box ? box->Bounds() : Rect{MiddleOf(object), MiddleOf(object)};
+}
+
+/// Whether `tip`, brought straight to `target`, would touch another armed target first.
+bool IsInTheWay(const GameObject& tip, const Targets& targets, const GameObject& target) {
+    const Rect reach = BoxOf(tip);
+    const Vec2 from = reach.Centre(), to = MiddleOf(target), half = reach.Size() / 2;
+    for (const Handle<GameObject>& other : targets) {
+        if (other.get() == &target || !IsArmed(other)) continue;
+        const Rect box = BoxOf(*other);
+        const Rect touched{box.min - half, box.max + half};
+        constexpr int kSteps = 40;
+        for (int step = 0; step <= kSteps; ++step) {
+            if (touched.Contains(Lerp(from, to, step / float(kSteps)))) return true;
+        }
+    }
+    return false;
+}
+
+/// The first armed target that the tip reaches straight, without passing over another; else the first armed.
+Handle<GameObject> NextFor(const GameObject& tip, const Targets& targets) {
+    for (const Handle<GameObject>& target : targets) {
+        if (IsArmed(target) && !IsInTheWay(tip, targets, *target)) return target;
+    }
+    return FirstArmed(targets);
+}
+
 GameObject& AddHint(const MouthScene& scene, std::string id) {
     return scene.Register(CreateObject(std::move(id)).SetActive(false));
 }
@@ -83,7 +113,7 @@ void AddCarryHint(const MouthScene& scene, std::string id, GameObject& tool, Gam
     GameObject& glove = kit::AddDragHint(hint, "Glove", {}, goal);
     EveryFrame(hint, [&, targets] {
         // The rules show a hint half a second late, by when a quick player may be using the tool already.
-        const Handle<GameObject> target = FirstArmed(targets);
+        const Handle<GameObject> target = NextFor(tip, targets);
         glove.SetActive(target && IsWaitingToBePickedUp(tool));
         if (!target) return;
         hint.SetPosition(tool.Position());

@@ -94,24 +94,37 @@ Tweezer AddTweezer(const MouthScene& scene, GameObject& parent, std::string name
 }
 
 Clip GlueTube::Squeezing(Vec2 from, Vec2 to, float flowSeconds) const {
+    // The tool's space is uniformly scaled.
     const Vec3 nozzle = tube.LocalPosition();
+    const float scale = tool.LocalScale().x;
+    const Vec3 along = Vec3(to - from, 0) / scale, reach = nozzle * scale;
     const float stop = kFlowStart + flowSeconds, end = stop + 0.3f;
     return Clip(end)
-        .At(0, [&tool = tool, from, nozzle] { Tween::LocalMove(tool, from - nozzle, kFlowStart); })
-        .Position(tube, {{kFlowStart, nozzle}, {stop, nozzle + to - from}, {end, nozzle}})
+        .At(0, [&tool = tool, from, reach] { Tween::LocalMove(tool, from - reach, kFlowStart); })
+        .Position(tube, {{kFlowStart, nozzle}, {stop, nozzle + along}, {end, nozzle}})
         .Angle(tube, {{0, 0}, {kFlowStart, 130}, {stop, 140}, {end, 0}})
         .Scale(tube, {{kFlowStart, {1, 1, 1}}, {stop, {0.78, 1.04, 1}}, {end, {1, 1, 1}}});
 }
 
 GlueTube AddGlueTube(const MouthScene& scene, GameObject& parent, Vec2 rest) {
     constexpr float kSize = 0.38f;
+    // The rules put the nozzle this far from the finger, in the tool's space; the tool's space is small, so that the
+    // tube is held near its nozzle.
     constexpr Vec3 kNozzle = teethlips::Positions::GlueTubeRestPosition;
-    GameObject& tool = parent.AddChild("Repair Glue");
+    constexpr float kHold = 0.2f;
+    GameObject& tool = parent.AddChild("Repair Glue").SetLocalScale(kHold);
+    // Taken anywhere on the tube, from its nozzle down: a box that the rules give it fits this sprite, which shows
+    // nothing.
+    const Rect grip = Rect::Around(Vec2(0, -0.15) / kHold, Vec2(0.5, 0.9) / kHold);
+    tool.Add<SpriteRenderer>(Sprite(Sprite::Data{.size = grip.Size(),
+                                                 .pivot = {-grip.min.x / grip.Size().x, -grip.min.y / grip.Size().y}}))
+        .SetEnabled(false);
     GameObject& tube = tool.AddChild("Tube", kNozzle);
-    GameObject& picture = tube.AddChild("Picture", kit::ToolLook("gel", 0).Point("tip") * -kSize).SetLocalScale(kSize);
+    GameObject& picture =
+        tube.AddChild("Picture", kit::ToolLook("gel", 0).Point("tip") * (-kSize / kHold)).SetLocalScale(kSize / kHold);
     Wear(scene, picture, InventoryItems::Gel, "gel", Order::kTool);
     GameObject& tip = tool.AddChild("Tip", kNozzle);
-    AddIdleBox(tip, kTipSize);
+    AddIdleBox(tip, kTipSize / kHold);
     AddComeIn(tool, "Bottom Lips Repair Glue Come In", rest);
     AddComeOut(tool, "Bottom Lips Repair Glue Come Out");
     MarkHandle(tool);

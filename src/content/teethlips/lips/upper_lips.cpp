@@ -54,7 +54,7 @@ BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, Gam
     AddIdleAnimator(spot).AddState(
         "Spread", Clip(kTo).Alpha(ribbon, {{0, 1}}).Scale(spot, {{kFrom, {0, 0.6, 1}}, {kTo, {1, 1, 1}}}));
 
-    const GlueTube glue = AddGlueTube(scene, tools, InCloseUp({0, -1.7}));
+    const GlueTube glue = AddGlueTube(scene, tools, InCloseUp({0, -1.35}));
     Clip squeeze = glue.Squeezing(kMiddle - kHalfLength, kMiddle + kHalfLength, kFlowSeconds);
     squeeze.At(squeeze.Length(), [&events = glue.tool.Add<Events>()] { events.OnRepairGlueAnimationComplete(); });
     AddIdleAnimator(glue.tool).AddState("Upper_Lips_Repair_Glue_Animation", squeeze);
@@ -136,7 +136,7 @@ void BuildUpperLips(const MouthScene& scene) {
                           .other = Positions::TweezerPositionForUpperLipsOtherWorms,
                           .centre = OnLips(0, -70),
                           .stretch = {2.2, 0.75},
-                          .reach = {0.46, 0.66},
+                          .reach = {0.09, 0.13},
                           .gripAngle = -129.265f,
                           .leans = {-30, 10, 50, 35, -55, 50, 0, -30},
                           .hint = "Upper Lips Tweezer Indication",

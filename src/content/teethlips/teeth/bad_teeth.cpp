@@ -87,6 +87,11 @@ void AddBadTeeth(const Surgery& surgery) {
         AddBeacon(*check.markerParent, toMark, 0.95f);
         check.markerHint[bad.checkerIndex] = AddOuch(*check.markerParent, bad.At() + bad.TowardsGum());
     }
+    // The pliers come up from below the mouth, and would pass over a lower tooth on their way to the one above it:
+    // the lower teeth are taken first.
+    std::ranges::stable_partition(surgery.data.brokenTeethData.brokenTeeth, [](const Teeth& tooth) {
+        return tooth.brokenTeeth == BrokenTeeth::RightBottom || tooth.brokenTeeth == BrokenTeeth::LeftBottom;
+    });
 }
 
 void AddHealthyTeeth(TeethPainCheckerAndMarkerData& data) {
@@ -156,7 +161,7 @@ void AddPainChecker(const Surgery& surgery) {
 }
 
 Lesson AddMarker(TeethPainCheckerAndMarkerData& data) {
-    const ToolPlan plan = ToolPlan{.name = "Marker", .tip = {-0.26, 0.52}, .rest = kProbeRest}.Reaching(
+    const ToolPlan plan = ToolPlan{.name = "Marker", .tip = {-0.07, 0.145}, .rest = kProbeRest}.Reaching(
         kBadTeeth[0].At() - Vec2(0.03, 0), Marker_Teeth_Trigger::kPositions[0].toolSecondPosition);
     GameObject& pen = AddTool(*data.markerParent, plan);
     AddTip(pen, plan.tip);
@@ -170,6 +175,8 @@ Lesson AddMarker(TeethPainCheckerAndMarkerData& data) {
 
 Lesson AddPliers(const Surgery& surgery) {
     BrokenTeethData& data = surgery.data.brokenTeethData;
+    // The rules turn the pliers over for a lower tooth and hold them as far above it as they hold them below an upper
+    // one: the rows lie that far apart only if the jaws reach this far from the finger.
     const ToolPlan plan =
         ToolPlan{.name = "Pliers",
                  .tweenPrefix = "Piler",
@@ -202,8 +209,8 @@ Lesson AddSockets(const Surgery& surgery) {
     }
 
     const ToolPlan plan =
-        ToolPlan{.name = "Tweezer", .tip = {-0.36, 0.5}, .rest = Socket::toolDefaultPosition + Vec3(0, -0.1)}.Reaching(
-            kBadTeeth[0].At() - Vec2(0.015, 0), Socket::toolFirstPosition[0]);
+        ToolPlan{.name = "Tweezer", .tip = {-0.095, 0.13}, .rest = Socket::toolDefaultPosition + Vec3(0, -0.1)}
+            .Reaching(kBadTeeth[0].At() - Vec2(0.015, 0), Socket::toolFirstPosition[0]);
     GameObject& tweezer = AddTool(group, plan);
     data.tool = tweezer;
     data.toolTissue = AddSprite(AddTip(tweezer, plan.tip), "Tissue", Sprite("teeth/mess/wad"), {}, Order::kTool - 1);

@@ -11,8 +11,14 @@ using Brush = TeethBrushBoundedDrag;
 
 void AddSpiders(const Surgery& surgery, GameObject& group) {
     DirtyData& data = surgery.data.dirtyData;
-    const ToolPlan plan{
+    // The spiders sit where the rules' positions bring the tips of tweezers that reach this far from the finger.
+    const ToolPlan drawnFor{
         .name = "Tweezer", .tip = {-0.48, 0.66}, .origin = {0, -0.155}, .rest = Spider::tweezerDefaultPosition};
+    const Vec3 first = Spider::tweezerPosition[0];
+    // They are held near their tips, as a child holds them, and the finger is never far from the spider they take.
+    const ToolPlan plan =
+        ToolPlan{.name = "Tweezer", .tip = {-0.09, 0.125}, .rest = Spider::tweezerDefaultPosition}.Reaching(
+            drawnFor.TipAt(first, Spider::tweezerRotation.z), first, Spider::tweezerRotation.z);
     GameObject& tweezer = AddTool(group, plan);
     AddTip(tweezer, plan.tip).SetTag("Tweezer");
     AddTweezers(tweezer, plan.tip);
@@ -37,7 +43,7 @@ void AddSpiders(const Surgery& surgery, GameObject& group) {
         data.spiderData.push_back({spider, outline});
         spiders.push_back(spider);
     }
-    surgery.AddHint("Teeth Dirty Tweezer", {{tweezer, spiders}});
+    surgery.AddHint("Teeth Dirty Tweezer", {{tweezer, spiders, true}});
 }
 
 void AddDust(DirtyData& data, GameObject& group) {
@@ -54,10 +60,12 @@ void AddPlaque(DirtyData& data, GameObject& group) {
         {-146, 60},  {-118, 46},  {-100, 76},  {-72, 44},   {-48, 74},  {-26, 42},  {-4, 76},   {22, 44},   {44, 74},
         {66, 44},    {90, 76},    {112, 46},   {134, 70},   {156, 44},  {184, 46},
     }};
+    // The rules keep the brush within a box of the mouth; the plaque lies within its head's reach from there.
+    constexpr float kSpread = 0.88f;
     int i = 0;
     for (const Vec2 at : kSpots) {
         const Sprite look(std::string("teeth/mess/plaque_") + "abacb"[i % 5]);
-        GameObject& spot = AddSprite(group, "Plaque", look, InMouth(at), Order::kPlaque);
+        GameObject& spot = AddSprite(group, "Plaque", look, InMouth({at.x * kSpread, at.y}), Order::kPlaque);
         data.dirt.push_back(spot.SetLocalAngle(i * 67).SetLocalScale(0.5f + 0.08f * (i % 4)));
         ++i;
     }
@@ -93,7 +101,7 @@ Vec2 AddBrush(const Surgery& surgery, GameObject& group) {
     // As a track it runs after the frame's tweens, and so is never a frame behind the scale.
     brush.Add<Animator>().AddState("Fit", Clip(1).Loop().Value(brush, {{0, 0}}, [&brush](float) { FitBrush(brush); }));
     data.dirtToolsList.push_back({"Brush", brush});
-    surgery.AddHint("Teeth Dirty Brush", {{brush, {data.dirt.rbegin() + 8, data.dirt.rend()}}});
+    surgery.AddHint("Teeth Dirty Brush", {{brush, data.dirt}});
     return plan.TipAt(plan.rest) + kBristles;
 }
 

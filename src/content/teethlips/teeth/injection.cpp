@@ -21,11 +21,12 @@ void AddBadBreath(GameObject& parent) {
 GameObject& AddSyringe(GameObject& parent) {
     constexpr float kScale = 1.9f;
     const ToolPlan plan =
-        ToolPlan{.name = "Syringe", .tweenPrefix = "Injection", .tip = {-0.62, 1.07}, .rest = {0.37, -2.3}}.Reaching(
+        ToolPlan{.name = "Syringe", .tweenPrefix = "Injection", .tip = {-0.08, 0.14}, .rest = {0.37, -2.3}}.Reaching(
             InMouth({-50, -104}), Positions::InjectionPosition);
     GameObject& syringe = AddTool(parent, plan);
     GameObject& barrel = AddPicture(syringe, Sprite("teeth/tools/syringe"), plan.tip, kScale);
-    SetGrip(syringe, {{-0.7, -1.5}, {1, 1.07}});
+    // Held by the front of the barrel, near the needle, which is where it is taken and what meets her lips.
+    SetGrip(syringe, {{-0.45, -0.9}, {0.45, 0.2}});
     const Sprite liquid("teeth/tools/syringe_dose");
     AddSprite(barrel, "Glass", Sprite("teeth/tools/syringe_glass"), {}, Order::kTool - 3);
     GameObject& dose = AddSprite(barrel, "Dose", liquid, liquid.Home(), Order::kTool - 2);

@@ -14,9 +14,15 @@ bool CanBeTouched(Handle<GameObject> object) {
     return collider && collider->IsLive();
 }
 
+/// Whether it is still to be worked on: touchable, and not what a tool has taken and let fall.
+bool IsLeft(Handle<GameObject> target) {
+    const Handle<Body> body = target ? target->Get<Body>() : nullptr;
+    return CanBeTouched(target) && !(body && body->dynamic);
+}
+
 class Guide : public Component {
 public:
-    explicit Guide(std::vector<Lesson> lessons) : lessons_(std::move(lessons)) {}
+    Guide(std::vector<Lesson> lessons, GameObject& goal) : lessons_(std::move(lessons)), goal_(goal) {}
 
     void OnEnable() override { Aim(); }
     void OnUpdate() override {
@@ -38,23 +44,73 @@ private:
         return drag && !drag->IsDoomed() && drag->IsDragging();
     }
 
+    /// While the view moves, the way on the screen is not yet the one to take.
+    static bool CameraMoves() {
+        const Handle<Camera> camera = Camera::Main();
+        return camera && (Tween::IsTweening(camera) || Tween::IsTweening(camera->gameObject()));
+    }
+
+    /// The box of the tool's tip, or a point at its place.
+    static Rect TipBoxOf(const GameObject& tool) {
+        const Handle<GameObject> tip = tool.Find("Tip");
+        const Handle<Collider> box = tip ? tip->Get<Collider>() : nullptr;
+        return box ? box->Bounds() : Rect{TipOf(tool), TipOf(tool)};
+    }
+
+    /// Whether the tip, brought straight to `target`, would touch another of the targets first.
+    static bool IsInTheWay(const GameObject& tool, const Objects& targets, const GameObject& target) {
+        const Rect tip = TipBoxOf(tool);
+        const Vec2 from = tip.Centre(), to = target.Get<Collider>()->Bounds().Centre(), reach = tip.Size() / 2;
+        for (const Handle<GameObject>& other : targets) {
+            if (other.get() == &target || !IsLeft(other)) continue;
+            const Rect box = other->Get<Collider>()->Bounds();
+            const Rect touched{box.min - reach, box.max + reach};
+            constexpr int kSteps = 40;
+            for (int step = 0; step <= kSteps; ++step) {
+                if (touched.Contains(Lerp(from, to, step / float(kSteps)))) return true;
+            }
+        }
+        return false;
+    }
+
+    /// The first target left; in any order, the first that the tip can be brought to straight, without taking another
+    /// on the way, if there is one.
+    static Handle<GameObject> NextTarget(const Lesson& lesson) {
+        Handle<GameObject> first;
+        for (const Handle<GameObject>& target : lesson.targets) {
+            if (!IsLeft(target)) continue;
+            if (!lesson.anyOrder) return target;
+            if (!IsInTheWay(*lesson.tool, lesson.targets, *target)) return target;
+            if (!first) first = target;
+        }
+        return first;
+    }
+
     bool Aim() {
         for (const Lesson& lesson : lessons_) {
-            const auto target = std::ranges::find_if(lesson.targets, CanBeTouched);
-            if (!CanBeTouched(lesson.tool) || target == lesson.targets.end()) continue;
+            if (!CanBeTouched(lesson.tool)) continue;
+            const Handle<GameObject> target = NextTarget(lesson);
+            if (!target) continue;
             gameObject().SetPosition(lesson.tool->Position());
             auto& glove = *gameObject().Get<kit::GloveHint>();
-            glove.target = *target;
+            // The glove goes to the middle of the target's box, which is where the tip must come, however the target
+            // is turned or drawn off its place.
+            goal_->SetPosition({target->Get<Collider>()->Bounds().Centre(), target->Position().z});
+            glove.target = goal_;
             // The tool's place follows the finger, so the finger stops short of the target by as much as its tip
             // stands out.
             glove.targetOffset = lesson.tool->Position().xy() - TipOf(*lesson.tool);
-            for (GameObject* part : gameObject().Children()) part->SetActive(!IsHeld(*lesson.tool));
+            // Nor while the tool still slides or turns back to its rest, where the way from it is not yet the one to
+            // take.
+            const bool waits = !IsHeld(*lesson.tool) && !Tween::IsTweening(lesson.tool) && !CameraMoves();
+            for (GameObject* part : gameObject().Children()) part->SetActive(waits);
             return true;
         }
         return false;
     }
 
     std::vector<Lesson> lessons_;
+    Handle<GameObject> goal_;
 };
 
 class Beacon : public Component {
@@ -96,7 +152,8 @@ GameObject& AddFrame(GameObject& tool, const Sprite& sprite, Vec2 tip, float sca
 }  // namespace
 
 void Surgery::AddHint(std::string id, std::vector<Lesson> lessons) const {
-    scene.Register(kit::AddDragHint(root, std::move(id), {}, root)).Add<Guide>(std::move(lessons));
+    GameObject& goal = root.AddChild(id + " Goal");
+    scene.Register(kit::AddDragHint(root, std::move(id), {}, goal)).Add<Guide>(std::move(lessons), goal);
 }
 
 GameObject& AddHiddenGroup(GameObject& parent, std::string name) {

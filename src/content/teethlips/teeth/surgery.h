@@ -39,6 +39,9 @@ constexpr Vec2 InMouth(Vec2 pixels) { return MouthScene::kMouthCentre + Vec2(pix
 struct Lesson {
     Handle<GameObject> tool;
     Objects targets;
+    /// Whether the rules take the targets in any order: then the glove leads to one that the tip reaches without
+    /// passing over another.
+    bool anyOrder = false;
 };
 
 /// The treatment while it is being built. All its groups stand at the world's origin.
