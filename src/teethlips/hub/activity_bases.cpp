@@ -11,8 +11,8 @@ void BaseDrag::OnPress() {
     HideHint(cues_.hint);
     ShowHint(cues_.dragHint);
     _isDragging = true;
-    // A tool taken while it still slides in is taken where it was going, and goes back there when let go.
-    Tween::Kill(gameObject(), true);
+    // A tool taken while it still slides stops where it is, and goes back there when let go.
+    Tween::Kill(gameObject());
     _startPosition = gameObject().LocalPosition();
 }
 
