@@ -190,6 +190,9 @@ def replays_the_leg_level_to_its_claim(program, output, playtest):
             if game.unseen_presses:
                 raise Failure(f"{len(game.unseen_presses)} presses were made without the window showing what the "
                               f"playtest saw there, the first at {game.unseen_presses[0]['t']:.1f} s")
+            if game.unsent_lifts:
+                raise Failure(f"{len(game.unsent_lifts)} fingers were lifted before the window's game had sent what "
+                              f"the playtest's had, the first at {game.unsent_lifts[0]['t']:.1f} s")
         finally:
             game.kill()
     finally:
