@@ -175,7 +175,7 @@ void BuildDirt(const Surgery& surgery) {
 
     GameObject& tissue = AddTissue(surgery, group);
     data.dirtToolsList.push_back({"Tissue", tissue});
-    surgery.AddHint("Teeth Dirty Tissue", {{tissue, data.dust}, {tissue, {data.waterLayer}}});
+    surgery.AddHint("Teeth Dirty Tissue", {{tissue, data.dust, kTissueRub}, {tissue, {data.waterLayer}, kTissueRub}});
 }
 
 }  // namespace content::teeth
