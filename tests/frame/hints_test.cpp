@@ -100,8 +100,12 @@ TEST_F(Gloves, AreDrawnOverWhateverComesAfterThemOrSortsAboveThem) {
     const auto& inWorld = *kit::AddTapHint(low, "World Hint", {0, -2}).SetActive(true).Get<kit::GloveHint>();
     GameObject& cover = CreateObject("Cover", {0.5, -2.5}).Add<SortingGroup>(2).gameObject();
     cover.Add<SpriteRenderer>(Sprite("kit/ui/white")).gameObject().SetLocalScale(40);
+    // On a canvas within another, sorted above a third that covers it.
+    GameObject& inner = canvas.AddChild("Inner").Add<Canvas>(Canvas::Mode::Overlay, 30).gameObject();
+    const auto& nested = *kit::AddTapHint(inner, "Inner Hint", {-250, -300}).SetActive(true).Get<kit::GloveHint>();
+    kit::AddPicture(kit::AddOverlay("Sheet", 20), Sprite("kit/ui/white"), {-190, -360}, {300, 300});
     Advance(0.5);
-    for (const kit::GloveHint* hint : {&onCanvas, &inWorld}) {
+    for (const kit::GloveHint* hint : {&onCanvas, &inWorld, &nested}) {
         ASSERT_GT(hint->glove->color.a, 0.9f);
         // Most of the glove's picture shows; the rest of its box is clear.
         EXPECT_GT(TexelsShownBy(*hint), 4000) << hint->gameObject().name;
@@ -164,7 +168,9 @@ TEST_F(Gloves, ShowTheToolWhereItWorksWhenItsEndHangsFarFromTheFinger) {
     kit::AddMainCamera();
     GameObject& tool = CreateObject("Tweezers", {-1, -2});
     tool.Add<SpriteRenderer>(Sprite("kit/hints/arrow"));
-    tool.AddChild("Tips", {0, 1.5}).Add<SpriteRenderer>(Sprite("kit/hints/ring"));
+    // Its tips: a picture turned, shrunk, mirrored and pivoted at a corner.
+    GameObject& tips = tool.AddChild("Tips", {0, 1.5}).SetLocalAngle(30).SetLocalScale({-0.5, 0.7, 1});
+    tips.Add<SpriteRenderer>(Sprite("kit/hints/glove"));
     GameObject& target = CreateObject("Splinter", {1, 2});
     // The finger holds the tool 1.5 below its tips, so it stops that far below the splinter.
     GameObject& object = kit::AddDragHint(tool, "Hint", {}, target);
@@ -179,12 +185,19 @@ TEST_F(Gloves, ShowTheToolWhereItWorksWhenItsEndHangsFarFromTheFinger) {
         Frame();
         if (hint.ghost.size() != 2 || hint.ghost[1]->color.a < 0.3f) continue;
         seen = true;
-        // The tips' likeness is drawn on the splinter, at the size and turn of the tool itself.
+        // Each point of each picture is drawn as far on as the finger goes: the tips' pivot on the splinter.
         EXPECT_LT(Distance(ScreenPointOf(hint.ghost[1]->gameObject()), camera.WorldToScreen({1, 2})), 1);
-        EXPECT_LT(Distance(ScreenPointOf(hint.ghost[0]->gameObject()), camera.WorldToScreen({-1, -2}) + shift), 1);
-        const float ringAcross =
-            (camera.WorldToScreen({Sprite("kit/hints/ring").Size().x, 0}) - camera.WorldToScreen({})).x;
-        EXPECT_NEAR(DrawnBox(*hint.ghost[1]).Size().x, ringAcross, 1);
+        for (int part = 0; part < 2; ++part) {
+            const auto& picture = *(part == 0 ? tool : tips).Get<SpriteRenderer>();
+            const GameObject& likeness = hint.ghost[part]->gameObject();
+            const Rect bounds = picture.LocalBounds(), rect = likeness.LocalRect();
+            for (const Vec2 along : {Vec2(0, 0), Vec2(1, 0), Vec2(0.3f, 1)}) {
+                const Vec2 at = bounds.min + Vec2(along.x * bounds.Size().x, along.y * bounds.Size().y);
+                const Vec2 drawn = rect.min + Vec2(along.x * rect.Size().x, along.y * rect.Size().y);
+                EXPECT_LT(Distance(ScreenPointOf(likeness, drawn), ScreenPointOf(picture.gameObject(), at) + shift), 1)
+                    << "part " << part << " at " << along.x << ", " << along.y;
+            }
+        }
     }
     EXPECT_TRUE(seen);
 }
