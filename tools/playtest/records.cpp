@@ -504,7 +504,7 @@ void Records::Write(std::string heading, bool looking, std::optional<Vec2> press
         change("tint ", was.tint, sight.tint);
         change("strength ", was.strength, sight.strength);
         change("mask ", was.mask, sight.mask);
-        change("clip ", was.clip, sight.clip);
+        change("", was.clip, sight.clip);
         change("", was.over, sight.over);
         lines.push_back(fmt::format("  now     {}: {}", path, fmt::join(changes, "; ")));
     }
