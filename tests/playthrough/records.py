@@ -64,7 +64,7 @@ def first_difference(made, kept):
     counts = changed_kinds(made, kept)
     summary = ", ".join(f"{count} {word}" for word, count in sorted(counts.items()))
     return "\n".join([f"step {number}: kept {name(kept_steps)}, made {name(made_steps)}", *diff,
-                      f"lines changed in the whole record, by kind: {summary}"])
+                      f"lines added or taken away in the whole record, by kind: {summary}"])
 
 
 def main():

@@ -223,7 +223,9 @@ Records::Sight SightOf(const Sighting& sighting, const Met& met, const std::stri
         const Affine view = sighting.toPixels * Inverse(met.object->ToWorld());
         const Affine move = view * *met.rest * Inverse(view);
         toPixels = move * toPixels;
-        box = move.Bounds(box);
+        // Of what a turned or grown thing covers, what the screen would hold at the clip's start.
+        box = Common(move.Bounds(box),
+                     fromCamera && !IsOnOverlay(*met.object) ? fromCamera->Bounds(Screen::kRect) : Screen::kRect);
     }
     sight.place = fmt::format("({}, {})", Rounded(box.Centre().x, kPlaceGrain), Rounded(box.Centre().y, kPlaceGrain));
     sight.size = fmt::format("{}x{}", Rounded(box.Size().x, kPlaceGrain), Rounded(box.Size().y, kPlaceGrain));
