@@ -56,7 +56,8 @@ std::string PictureOf(const Renderer& renderer) {
         return shown.empty() ? std::string() : fmt::format("\"{}\"", shown);
     }
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(&renderer)) {
-        return particles->IsPlaying() ? "particles" : std::string();
+        // While it emits: how long its last ones live is drawn at random.
+        return particles->IsEmitting() ? "particles" : std::string();
     }
     return "a drawing";
 }
@@ -139,6 +140,14 @@ struct Met {
     bool clipPosesRenderer = false;
 };
 
+/// The sorting group that an object's renderers are sorted in, if any.
+const GameObject* GroupOf(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->Parent().get()) {
+        if (const auto group = at->Get<SortingGroup>(); group && group->IsLive()) return at;
+    }
+    return nullptr;
+}
+
 class Walk {
 public:
     explicit Walk(const Posed& posed) : posed_(posed) {}
@@ -146,6 +155,10 @@ public:
     void Object(const GameObject& object, const std::string& path, std::map<ObjectId, std::string>& paths) {
         if (!object.IsActive()) return;
         paths[object.Id()] = path;
+        for (const Component* component : object.Components()) {
+            const auto* stroke = dynamic_cast<const Stroke*>(component);
+            if (stroke && stroke->IsLive() && !stroke->Points().empty()) strokes_.push_back(stroke);
+        }
         int drawn = 0;
         for (const Component* component : object.Components()) {
             const auto* renderer = dynamic_cast<const Renderer*>(component);
@@ -177,9 +190,46 @@ public:
         }
     }
 
+    /// How much of what a renderer covers the strokes that act on it lay over, in tenths; none if none acts on it.
+    std::optional<long> Stroked(const Renderer& renderer, const Rect& local) const {
+        std::vector<const Stroke*> acting;
+        for (const GameObject* group = GroupOf(renderer.gameObject());;
+             group = group ? GroupOf(*group->Parent()) : nullptr) {
+            for (const Stroke* stroke : strokes_) {
+                if (GroupOf(stroke->gameObject()) == group && stroke->range.Contains(renderer.sortingOrder))
+                    acting.push_back(stroke);
+            }
+            if (!group || !group->Parent()) break;
+        }
+        if (acting.empty()) return {};
+        constexpr int kSide = 16;
+        int covered = 0;
+        const Affine& toWorld = renderer.gameObject().ToWorld();
+        for (int row = 0; row < kSide; ++row) {
+            for (int column = 0; column < kSide; ++column) {
+                const Vec2 at = local.min + local.Size() * Vec2((column + 0.5f) / kSide, (row + 0.5f) / kSide);
+                const Vec2 point = toWorld(Vec3(at, 0)).xy();
+                covered += std::ranges::any_of(acting, [&](const Stroke* stroke) {
+                    const std::vector<Vec2>& points = stroke->Points();
+                    const float reach = stroke->Width() / 2;
+                    for (std::size_t i = 0; i < points.size(); ++i) {
+                        const Vec2 a = points[i], b = points[std::min(i + 1, points.size() - 1)];
+                        const Vec2 along = b - a;
+                        const float length = Dot(along, along);
+                        const float t = length > 0 ? Clamp01(Dot(point - a, along) / length) : 0;
+                        if ((a + along * t - point).Length() <= reach) return true;
+                    }
+                    return false;
+                });
+            }
+        }
+        return std::lround(10.0 * covered / (kSide * kSide));
+    }
+
     std::map<const Renderer*, Met> met_;
 
 private:
+    std::vector<const Stroke*> strokes_;
     const Posed& posed_;
     bool hidden_ = false;
 };
@@ -198,7 +248,7 @@ std::string Hex(Color color) {
 
 /// How a thing is seen as it is drawn.
 Records::Sight SightOf(const Sighting& sighting, const Met& met, const std::string& picture,
-                       const std::optional<Affine>& fromCamera) {
+                       const std::optional<Affine>& fromCamera, const Walk& walk) {
     Records::Sight sight{.picture = picture};
     const Renderer& renderer = *sighting.renderer;
     const bool idle = met.clip && met.clip->idle;
@@ -245,6 +295,12 @@ Records::Sight SightOf(const Sighting& sighting, const Met& met, const std::stri
     }
     constexpr const char* kMasked[] = {"", "inside its mask", "outside its mask"};
     sight.mask = kMasked[static_cast<int>(renderer.maskInteraction)];
+    // What the strokes of a tool have uncovered or wiped of it.
+    if (renderer.maskInteraction != MaskInteraction::None) {
+        if (const auto tenths = walk.Stroked(renderer, sighting.rect)) {
+            sight.mask += fmt::format(", strokes over {}% of it", *tenths * 10);
+        }
+    }
     return sight;
 }
 
@@ -332,10 +388,15 @@ std::map<std::string, Records::Sight> Records::Look(bool glance) {
         if (glance) {
             const Met& thing = met->second;
             const bool clipsLook = thing.clip && thing.clip->idle && thing.clipPosesRenderer;
-            seen[thing.path].picture = clipsLook ? "as the clip goes" : picture;
+            std::string& seenAs = seen[thing.path].picture = clipsLook ? "as the clip goes" : picture;
+            // What a tool's strokes lay over a thing as it goes, between the records.
+            if (sighting.renderer->maskInteraction != MaskInteraction::None) {
+                if (const auto tenths = walk.Stroked(*sighting.renderer, sighting.rect))
+                    seenAs += fmt::format(", strokes over {}% of it", *tenths * 10);
+            }
             continue;
         }
-        Sight sight = SightOf(sighting, met->second, picture, fromCamera);
+        Sight sight = SightOf(sighting, met->second, picture, fromCamera, walk);
         const bool particles = dynamic_cast<const ParticleSystem*>(sighting.renderer) != nullptr;
         const std::string root = met->second.path.substr(0, met->second.path.find('/'));
         if (!particles) {
