@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include "engine/render/scene_painter.h"
+
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
@@ -117,6 +119,45 @@ TEST_F(Drawing, OutlinedTextStaysInsideItsRectangle) {
     EXPECT_GT(fill, 300);
     EXPECT_GT(outline, 300);
     EXPECT_EQ(strays, 0);
+}
+
+TEST_F(Drawing, ASightingIsWhatReachesTheScreenBottomUpCutByItsEdgeClipsAndMasks) {
+    SpriteRenderer& top = Add(kRed, 2, MaskInteraction::None, 2);
+    SpriteRenderer& bottom = Add(kGreen, 1, MaskInteraction::None, 2);
+    Add(kBlue, 3, MaskInteraction::None, 2).gameObject().SetPosition({1000, 0});
+    Add(kBlue, 3, MaskInteraction::None, 2).color.a = 0;
+    SpriteRenderer& masked = Add(kBlue, 4, MaskInteraction::VisibleInsideMask, 2);
+    masked.gameObject().SetPosition({1.25f, 0});
+    CreateObject("window", {1, 0}).Add<SpriteMask>(Square(1), OrderRange{4, 4});
+    SpriteRenderer& edge = Add(kGreen, 5, MaskInteraction::None, 2);
+    edge.gameObject().SetPosition({-Screen::kWidth / 2 / (camera.WorldToScreen({1, 0}).x - Screen::kWidth / 2), 0});
+    edge.gameObject().SetLocalAngle(30);
+    GameObject& canvas = CreateObject("canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<CanvasGroup>().alpha = 0.5f;
+    GameObject& clip = canvas.AddChild("clip").SetRectSize({256, 256});
+    clip.Add<RectMask>();
+    auto& image = clip.AddChild("image").SetRectSize({900, 900}).Add<Image>(Sprite(), kBlue);
+
+    const std::vector<Sighting> seen = engine.painter->SightScreen(Screen::kSize);
+    std::vector<const Renderer*> order;
+    for (const Sighting& sighting : seen) order.push_back(sighting.renderer);
+    EXPECT_EQ(order, (std::vector<const Renderer*>{&bottom, &top, &masked, &edge, &image}));
+    const auto box = [&](const Renderer& renderer) {
+        return std::ranges::find(seen, &renderer, &Sighting::renderer)->box;
+    };
+    const Vec2 middle = camera.WorldToScreen({}), window = camera.WorldToScreen({1, 0});
+    const float unit = camera.WorldToScreen({1, 0}).x - middle.x;
+    EXPECT_NEAR(box(top).min.x, middle.x - unit, 0.5f);
+    EXPECT_NEAR(box(top).max.y, middle.y + unit, 0.5f);
+    EXPECT_NEAR(box(masked).Size().x, unit, 0.5f);
+    EXPECT_NEAR(box(masked).Size().y, unit, 0.5f);
+    EXPECT_NEAR(box(masked).Centre().x, window.x, 0.5f);
+    EXPECT_EQ(box(edge).min.x, 0);
+    EXPECT_NEAR(box(edge).max.x, unit * std::sqrt(2.0f) * std::cos(15 * 3.14159265f / 180), 0.5f);
+    EXPECT_NEAR(box(image).Size().x, 256, 0.5f);
+    EXPECT_NEAR(seen.back().ink.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(seen[3].toPixels.x.y / seen[3].toPixels.x.x, std::tan(30 * 3.14159265f / 180), 1e-3f);
 }
 
 /// Cells of clear, opaque and see-through texels in turn, in a pattern that filtering blurs, so that a cell drawn

@@ -97,6 +97,27 @@ TEST_F(Motion, ALoopFiresItsEventInEveryPassOfALongFrame) {
     EXPECT_EQ(calls, 20);
 }
 
+TEST_F(Motion, AnIdleClipTellsThePoseAndTheShowingItStartsFromWhereverItIs) {
+    GameObject& blink = thing.AddChild("blink");
+    thing.SetLocalPosition({3, 0});
+    auto& animator = thing.Add<Animator>();
+    animator.AddState("Once", Clip(0.5f).Size(thing, {{0, 1}, {0.5f, 2}}), "Beckon")
+        .AddState("Beckon",
+                  Clip(1).Loop().Size(thing, {{0, 1}, {0.5f, 1.5f}, {1, 1}}).Active(blink, {{0, false}, {0.4f, true}}));
+    Advance(0.2f);
+    EXPECT_FALSE(animator.Loops());
+    EXPECT_TRUE(animator.HiddenAtStart().empty());
+    Advance(0.6f);
+    ASSERT_TRUE(animator.Loops());
+    EXPECT_GT(thing.LocalScale().x, 1.1f);
+    const auto poses = animator.StartPoses();
+    ASSERT_EQ(poses.size(), 1u);
+    EXPECT_EQ(poses[0].first, thing.Id());
+    EXPECT_EQ(poses[0].second.x, Vec3(1, 0, 0));
+    EXPECT_EQ(poses[0].second.origin, Vec3(3, 0, 0));
+    EXPECT_EQ(animator.HiddenAtStart(), std::vector{blink.Id()});
+}
+
 TEST_F(Motion, ParametersLeadBetweenStatesUntilDeactivationRewinds) {
     auto& animator = thing.Add<Animator>();
     animator.AddState("Idle").AddState("Tug", Clip(0.5f), "Idle").AddState("Cry", Clip(1).Loop());

@@ -3,16 +3,19 @@
 
     records.py MADE KEPT
 
-A record lists, step by step, what came into sight and went out of it, what was heard, sent and kept. A difference is
-a change in what the child meets: read it against the rules, and if it is meant, write the records again with
-`tools/playtest/records --rewrite`.
+A record lists, step by step and at each press and lift, what came onto the screen and went off it, how each thing
+looks, what was heard, sent and kept, and how long each step took. A difference is a change in what the child meets:
+read it against the rules, and if it is meant, write the records again with `tools/playtest/records --rewrite`.
 """
 
+import collections
 import difflib
 import os
 import sys
 
 CONTEXT = 3
+# The most lines of the first step that parts that are shown.
+SHOWN = 60
 
 
 def steps(lines):
@@ -23,6 +26,22 @@ def steps(lines):
             cut.append((line[len("step: "):], []))
         cut[-1][1].append(line)
     return cut
+
+
+def kind(line):
+    """The leading word of a line, which says what kind of change it is."""
+    words = line.split()
+    return words[0].rstrip(":") if words else ""
+
+
+def changed_kinds(made, kept):
+    """How many lines of each kind were added or taken away, over the whole record."""
+    counts = collections.Counter()
+    for line in difflib.unified_diff(kept, made, n=0, lineterm=""):
+        if line.startswith(("+++", "---", "@@")):
+            continue
+        counts[kind(line[1:])] += 1
+    return counts
 
 
 def first_difference(made, kept):
@@ -38,9 +57,14 @@ def first_difference(made, kept):
     shown = lambda cut: cut[number][1] if number < len(cut) else ["(the record ends before this step)"]
     name = lambda cut: f'"{cut[number][0]}"' if number < len(cut) else "none"
     before = lambda cut: cut[number - 1][1][-CONTEXT:] if number > 0 else []
-    diff = difflib.unified_diff(before(kept_steps) + shown(kept_steps), before(made_steps) + shown(made_steps),
-                                "kept", "made", n=CONTEXT, lineterm="")
-    return "\n".join([f"step {number}: kept {name(kept_steps)}, made {name(made_steps)}", *list(diff)[2:]])
+    diff = list(difflib.unified_diff(before(kept_steps) + shown(kept_steps), before(made_steps) + shown(made_steps),
+                                     "kept", "made", n=CONTEXT, lineterm=""))[2:]
+    if len(diff) > SHOWN:
+        diff = diff[:SHOWN] + [f"... and {len(diff) - SHOWN} lines more"]
+    counts = changed_kinds(made, kept)
+    summary = ", ".join(f"{count} {word}" for word, count in sorted(counts.items()))
+    return "\n".join([f"step {number}: kept {name(kept_steps)}, made {name(made_steps)}", *diff,
+                      f"lines added or taken away in the whole record, by kind: {summary}"])
 
 
 def main():

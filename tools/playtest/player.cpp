@@ -186,6 +186,7 @@ std::optional<Vec2> Player::Aim(Handle<GameObject> target) {
 
 void Player::Feed(Change change, Vec2 point, int finger) {
     game_->GetEngine().pointer->Feed(change, finger, point);
+    if (change != Change::Move) records.Touch(change == Change::Down, point);
     if (finger != 0) {
         secondFinger_ = change != Change::Up ? std::optional(point) : std::nullopt;
         return;

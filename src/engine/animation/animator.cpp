@@ -100,6 +100,24 @@ std::vector<ObjectId> Animator::Posing() const {
     return posed;
 }
 
+std::vector<std::pair<ObjectId, Affine>> Animator::StartPoses() const {
+    std::vector<std::pair<ObjectId, Affine>> poses;
+    if (states_.empty() || finished_ || !IsLive()) return poses;
+    for (const Clip::Track& track : states_[current_].clip.tracks_) {
+        if (track.start && track.target.IsAlive()) poses.emplace_back(track.target, track.start());
+    }
+    return poses;
+}
+
+std::vector<ObjectId> Animator::HiddenAtStart() const {
+    std::vector<ObjectId> hidden;
+    if (states_.empty() || finished_ || !IsLive()) return hidden;
+    for (const Clip::Track& track : states_[current_].clip.tracks_) {
+        if (track.hiddenAtStart) hidden.push_back(track.target);
+    }
+    return hidden;
+}
+
 void Animator::Advance(float seconds) {
     if (states_.empty()) return;
     RewindIfDeactivated();

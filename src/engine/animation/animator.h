@@ -42,6 +42,12 @@ public:
     /// What the present clip poses while it plays: objects, and the renderers whose pictures, strength or tint it
     /// steps through. Nothing once it has run out or the animator is off.
     std::vector<ObjectId> Posing() const;
+    /// Whether the present clip goes round until something else is played.
+    bool Loops() const { return !states_.empty() && states_.at(current_).clip.loops_; }
+    /// The objects whose place, turn or scale the present clip moves, each with its own pose at the clip's start.
+    std::vector<std::pair<ObjectId, Affine>> StartPoses() const;
+    /// The objects that the present clip shows and hides, and that are hidden as it starts.
+    std::vector<ObjectId> HiddenAtStart() const;
 
     void Advance(float seconds);
     void OnEnable() override;

@@ -17,11 +17,11 @@ T Sample(const Keyframes<T>& keys, Ease ease, float time) {
 }  // namespace
 
 template <class T, class Apply>
-Clip& Clip::AddTrack(Object& target, Keyframes<T> keys, T rest, Apply apply) {
+Clip& Clip::AddTrack(Object& target, Keyframes<T> keys, T rest, Apply apply, std::function<Affine()> start) {
     if (keys.empty()) throw ContentError("a track of " + target.Describe() + " has no keyframes");
     tracks_.push_back({target.Id(),
                        [keys = std::move(keys), ease = ease_, apply](float time) { apply(Sample(keys, ease, time)); },
-                       [rest, apply] { apply(rest); }});
+                       [rest, apply] { apply(rest); }, std::move(start)});
     return *this;
 }
 
@@ -36,8 +36,10 @@ Clip& Clip::Easing(Ease ease) {
 }
 
 Clip& Clip::Position(GameObject& object, Keyframes<Vec3> keys) {
-    return AddTrack(object, std::move(keys), object.LocalPosition(),
-                    [&](Vec3 value) { object.SetLocalPosition(value); });
+    const Vec3 first = keys.empty() ? Vec3() : keys.front().value;
+    return AddTrack(
+        object, std::move(keys), object.LocalPosition(), [&](Vec3 value) { object.SetLocalPosition(value); },
+        [&object, first] { return Affine::From(first, object.LocalEuler(), object.LocalScale()); });
 }
 
 Clip& Clip::Shift(GameObject& object, Keyframes<Vec3> keys) {
@@ -46,21 +48,36 @@ Clip& Clip::Shift(GameObject& object, Keyframes<Vec3> keys) {
 }
 
 Clip& Clip::Euler(GameObject& object, Keyframes<Vec3> keys) {
-    return AddTrack(object, std::move(keys), object.LocalEuler(), [&](Vec3 value) { object.SetLocalEuler(value); });
+    const Vec3 first = keys.empty() ? Vec3() : keys.front().value;
+    return AddTrack(
+        object, std::move(keys), object.LocalEuler(), [&](Vec3 value) { object.SetLocalEuler(value); },
+        [&object, first] { return Affine::From(object.LocalPosition(), first, object.LocalScale()); });
 }
 
 Clip& Clip::Angle(GameObject& object, Keyframes<float> keys) {
-    return AddTrack(object, std::move(keys), object.LocalEuler().z, [&](float value) {
-        object.SetLocalEuler({object.LocalEuler().xy(), value});
-    });
+    const float first = keys.empty() ? 0 : keys.front().value;
+    return AddTrack(
+        object, std::move(keys), object.LocalEuler().z,
+        [&](float value) {
+            object.SetLocalEuler({object.LocalEuler().xy(), value});
+        },
+        [&object, first] {
+            return Affine::From(object.LocalPosition(), {object.LocalEuler().xy(), first}, object.LocalScale());
+        });
 }
 
 Clip& Clip::Scale(GameObject& object, Keyframes<Vec3> keys) {
-    return AddTrack(object, std::move(keys), object.LocalScale(), [&](Vec3 value) { object.SetLocalScale(value); });
+    const Vec3 first = keys.empty() ? Vec3() : keys.front().value;
+    return AddTrack(
+        object, std::move(keys), object.LocalScale(), [&](Vec3 value) { object.SetLocalScale(value); },
+        [&object, first] { return Affine::From(object.LocalPosition(), object.LocalEuler(), first); });
 }
 
 Clip& Clip::Size(GameObject& object, Keyframes<float> keys) {
-    return AddTrack(object, std::move(keys), object.LocalScale().x, [&](float value) { object.SetLocalScale(value); });
+    const float first = keys.empty() ? 0 : keys.front().value;
+    return AddTrack(
+        object, std::move(keys), object.LocalScale().x, [&](float value) { object.SetLocalScale(value); },
+        [&object, first] { return Affine::From(object.LocalPosition(), object.LocalEuler(), Vec3::All(first)); });
 }
 
 Clip& Clip::Alpha(Renderer& renderer, Keyframes<float> keys) {
@@ -85,7 +102,10 @@ Clip& Clip::Frames(Image& image, Keyframes<Sprite> keys) {
 }
 
 Clip& Clip::Active(GameObject& object, Keyframes<bool> keys) {
-    return AddTrack(object, std::move(keys), object.IsActiveSelf(), [&](bool value) { object.SetActive(value); });
+    const bool hidden = !keys.empty() && !keys.front().value;
+    AddTrack(object, std::move(keys), object.IsActiveSelf(), [&](bool value) { object.SetActive(value); });
+    tracks_.back().hiddenAtStart = hidden;
+    return *this;
 }
 
 Clip& Clip::At(float time, std::function<void()> event) {

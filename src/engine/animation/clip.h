@@ -57,9 +57,13 @@ private:
         std::function<void(float)> pose;
         /// Back to how it was when the track was added.
         std::function<void()> restore;
+        /// For a track of a place, turn or scale, the object's own pose as the clip starts it.
+        std::function<Affine()> start = {};
+        /// For a track that shows and hides the object, whether it is hidden as the clip starts.
+        bool hiddenAtStart = false;
     };
     template <class T, class Apply>
-    Clip& AddTrack(Object& target, Keyframes<T> keys, T rest, Apply apply);
+    Clip& AddTrack(Object& target, Keyframes<T> keys, T rest, Apply apply, std::function<Affine()> start = {});
 
     float length_;
     bool loops_ = false;

@@ -58,6 +58,10 @@ void Painter::Quad(const TexturePtr& texture, const Affine& toWorld, const Rect&
     const Texel ink = Texel::From({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
     const Affine toPixels = state.view * toWorld;
     if (ink.a == 0 || !toPixels.Bounds(rect).Overlaps({{}, list_.size})) return;
+    if (sightings && state.source) {
+        Sight(toPixels, rect, color);
+        if (sightOnly) return;
+    }
 
     const auto corners = Corners(rect), uvs = Corners(uv);
     polygon_.clear();
@@ -124,6 +128,25 @@ void Painter::Cut(const Coverage& coverage, const TexturePtr& texture, int level
             if (polygon_.size() >= 3) AppendPolygon(texture, level, solid);
         }
     }
+}
+
+void Painter::Sight(const Affine& toPixels, const Rect& rect, Color ink) {
+    polygon_.clear();
+    for (const Vec2 corner : Corners(rect)) polygon_.push_back({toPixels(corner).xy(), {}, {}});
+    for (const HalfPlane& plane : state.clip) ClipPolygon(plane);
+    if (polygon_.size() < 3) return;
+    Rect box{polygon_.front().position, polygon_.front().position};
+    for (const DrawList::Vertex& vertex : polygon_) box.Include(vertex.position);
+    box = {{std::max(box.min.x, 0.0f), std::max(box.min.y, 0.0f)},
+           {std::min(box.max.x, list_.size.x), std::min(box.max.y, list_.size.y)}};
+    if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return;
+    if (!sightings->empty() && sightings->back().renderer == state.source) {
+        Sighting& last = sightings->back();
+        last.box.Include(box.min);
+        last.box.Include(box.max);
+        return;
+    }
+    sightings->push_back({state.source, rect, toPixels, box, ink, state.pass});
 }
 
 void Painter::ClipPolygon(const HalfPlane& plane) {

@@ -2,6 +2,22 @@
 
 #include "engine/render/graphics.h"
 
+class Renderer;
+
+/// What one renderer put on a picture, for whoever watches what is drawn rather than how.
+struct Sighting {
+    const Renderer* renderer = nullptr;
+    /// The first rectangle it drew, and what takes that rectangle to the picture's pixels.
+    Rect rect;
+    Affine toPixels;
+    /// The part of the picture that all its rectangles cover, cut by the picture's edges, by the clips, and by the
+    /// masks that it shows inside of.
+    Rect box;
+    /// Its colour times the tint, as drawn.
+    Color ink;
+    DrawList::Pass pass = DrawList::Pass::Plain;
+};
+
 /// Turns renderers' rectangles into a draw list.
 class Painter {
 public:
@@ -17,12 +33,17 @@ public:
         std::vector<HalfPlane> clip;
         DrawList::Pass pass = DrawList::Pass::Plain;
         int mask = 0;
+        /// The renderer whose rectangles these are, if it is to be sighted.
+        const Renderer* source = nullptr;
     };
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
     Painter(DrawList& list, Graphics* graphics) : list_(list), graphics_(graphics) {}
 
     State state;
+    /// Where each renderer drawn is noted, in the order drawn, if set; with `sightOnly`, nothing else is made.
+    std::vector<Sighting>* sightings = nullptr;
+    bool sightOnly = false;
 
     /// Draws the part `uv` of a texture on `rect`, which `toWorld` places.
     void Quad(const TexturePtr& texture, const Affine& toWorld, const Rect& rect, Color color, const Rect& uv = kWhole);
@@ -43,6 +64,7 @@ private:
     void Cut(const Coverage& coverage, const TexturePtr& texture, int level, const Affine& toPixels, const Rect& rect,
              const Rect& uv, Texel ink, bool opaque);
     void ClipPolygon(const HalfPlane& plane);
+    void Sight(const Affine& toPixels, const Rect& rect, Color ink);
     void AppendPolygon(const TexturePtr& texture, int level, bool solid);
 
     DrawList& list_;

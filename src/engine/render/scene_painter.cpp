@@ -1,5 +1,6 @@
 #include "engine/render/scene_painter.h"
 
+#include <optional>
 #include <variant>
 
 #include "engine/core/world.h"
@@ -82,8 +83,15 @@ private:
             painter_.state.mask = 0;
             if (const auto* renderer = std::get_if<const Renderer*>(&item.what)) {
                 const MaskInteraction interaction = (*renderer)->maskInteraction;
-                if (interaction == MaskInteraction::None || UseMasks(MasksOn(item, group, inherited), interaction)) {
+                const MaskSet masks =
+                    interaction == MaskInteraction::None ? MaskSet() : MasksOn(item, group, inherited);
+                if (interaction == MaskInteraction::None || UseMasks(masks, interaction)) {
+                    const std::size_t sighted = painter_.sightings ? painter_.sightings->size() : 0;
+                    painter_.state.source = *renderer;
                     (*renderer)->Paint(painter_);
+                    painter_.state.source = nullptr;
+                    if (interaction == MaskInteraction::VisibleInsideMask && painter_.sightings)
+                        CutToMasks(masks, sighted);
                 }
             } else if (const auto* canvas = std::get_if<const Canvas*>(&item.what)) {
                 PaintCanvas(**canvas, painter_);
@@ -118,6 +126,30 @@ private:
         return true;
     }
 
+    /// What shows inside masks shows only where one of them lies.
+    void CutToMasks(const MaskSet& masks, std::size_t from) {
+        std::optional<Rect> area;
+        const auto include = [&](const Rect& rect) {
+            if (!area) area = rect;
+            area->Include(rect.min);
+            area->Include(rect.max);
+        };
+        for (const auto& mask : masks) {
+            if (const auto* shape = std::get_if<const SpriteMask*>(&mask)) {
+                include((painter_.state.view * (*shape)->gameObject().ToWorld()).Bounds((*shape)->sprite.Bounds()));
+            } else {
+                include(painter_.state.view.Bounds(std::get<const StrokeField*>(mask)->Area()));
+            }
+        }
+        std::vector<Sighting>& sightings = *painter_.sightings;
+        for (std::size_t i = sightings.size(); area && i-- > from;) {
+            Rect& box = sightings[i].box;
+            box = {{std::max(box.min.x, area->min.x), std::max(box.min.y, area->min.y)},
+                   {std::min(box.max.x, area->max.x), std::min(box.max.y, area->max.y)}};
+            if (!(box.min.x < box.max.x && box.min.y < box.max.y)) sightings.erase(sightings.begin() + i);
+        }
+    }
+
     void PaintMask(const SpriteMask& mask) {
         painter_.state.pass = Pass::MaskShape;
         painter_.Quad(mask.sprite.GetTexture(), mask.gameObject().ToWorld(), mask.sprite.Bounds(), {});
@@ -142,6 +174,8 @@ DrawList ScenePainter::PaintScreen(Vec2 size) {
     list.background = camera ? camera->background.WithAlpha(1) : Camera().background;
 
     Painter painter(list, graphics_);
+    painter.sightings = sightings_;
+    painter.sightOnly = sightings_ != nullptr;
     painter.state.view = Affine::From({}, {}, {size.x / Screen::kWidth, size.y / Screen::kHeight, 1});
     for (const Canvas* canvas : CanvasesBottomUp()) {
         if (canvas->IsOverlay()) PaintCanvas(*canvas, painter);
@@ -149,10 +183,20 @@ DrawList ScenePainter::PaintScreen(Vec2 size) {
     return list;
 }
 
+std::vector<Sighting> ScenePainter::SightScreen(Vec2 size) {
+    std::vector<Sighting> sightings;
+    sightings_ = &sightings;
+    PaintScreen(size);
+    sightings_ = nullptr;
+    return sightings;
+}
+
 DrawList ScenePainter::PaintPhoto(const Camera& camera, Vec2 size) {
     DrawList list;
     list.size = size;
     Painter painter(list, graphics_);
+    painter.sightings = sightings_;
+    painter.sightOnly = sightings_ != nullptr;
     Walk(*this, painter, camera, size).Run();
     return list;
 }

@@ -29,7 +29,10 @@ void PaintTree(const GameObject& object, Painter& painter) {
     if (painter.state.tint.a > 0) {
         for (const Component* component : object.Components()) {
             const auto* renderer = dynamic_cast<const Renderer*>(component);
-            if (renderer && renderer->IsLive()) renderer->Paint(painter);
+            if (!renderer || !renderer->IsLive()) continue;
+            painter.state.source = renderer;
+            renderer->Paint(painter);
+            painter.state.source = nullptr;
         }
         if (LiveOn<RectMask>(object)) painter.Clip(object.ToWorld(), object.LocalRect());
         for (const GameObject* child : object.Children()) {
