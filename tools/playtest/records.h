@@ -35,6 +35,8 @@ public:
     void End(bool finished);
 
     void Sent(const std::string& event);
+    /// An address that the game opened in the browser.
+    void Opened(const std::string& address);
 
     void Start(int channel, const std::filesystem::path& file, bool loop) override;
     void Stop(int channel) override;
@@ -67,7 +69,7 @@ private:
         int loads;
         std::string what;
     };
-    std::vector<Heard> heard_, sent_;
+    std::vector<Heard> heard_, sent_, opened_;
     /// Each path and picture glanced at in the step.
     std::set<std::pair<std::string, std::string>> passing_;
     struct Voice {
