@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/runtime.h"
+#include "frame/economy/skin_shop.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "playtest/plays.h"
@@ -86,9 +87,9 @@ struct Part {
     std::function<void(Player&)> play;
 };
 
-// The rewarded entries that a child meets without a long play: the coin shop's free coins and a locked entry of the
-// category menu on the map, and Claim 2x at the end of the first level. `afterYes` is what follows the prompt's yes;
-// a prompt still open is then answered no.
+// The rewarded entries that a child meets without a long play: the coin shop's free coins, a look of the skin shop and
+// a locked entry of the category menu on the map, and Claim 2x at the end of the first level. `afterYes` is what
+// follows the prompt's yes; a prompt still open is then answered no.
 
 void CloseThePrompt(Player& player) {
     if (IsPromptOpen()) player.Tap("Prompt No");
@@ -105,6 +106,25 @@ void SayYes(Player& player, const std::string& entry, const std::function<void(P
     CloseThePrompt(player);
 }
 
+/// The first card of the skin shop's page that shows the video sign: a look to be had for watching an ad.
+Handle<GameObject> OfferedCard(Player& player) {
+    Handle<GameObject> found;
+    player.WaitUntil("a look offered for a video", [&found] {
+        for (const Component* component : detail::AllComponents()) {
+            const auto* sign = dynamic_cast<const Image*>(component);
+            if (!sign || !sign->sprite || sign->sprite.Name() != "kit/icons/video" || !sign->gameObject().IsActive())
+                continue;
+            const Handle<GameObject> card = sign->gameObject().Parent();
+            if (card && card->Get<ItemsData>() && Player::CanPress(card)) {
+                found = card;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
 void AtEachEntry(Player& player, const std::function<void(Player&)>& afterYes, bool lockedEntry = true) {
     BootToMap(player);
     player.Step("coin shop");
@@ -114,6 +134,16 @@ void AtEachEntry(Player& player, const std::function<void(Player&)>& afterYes, b
     // Coins granted close the shop.
     if (FindObject("Coin Shop Popup")) player.Tap("Close Coin Shop");
     player.WaitUntil("the coin shop to close", [] { return !FindObject("Coin Shop Popup"); });
+
+    player.Step("skin shop");
+    player.Tap("Shop Button");
+    const Handle<GameObject> card = OfferedCard(player);
+    player.Tap(card);
+    player.Tap("Buy Button");
+    SayYes(player, "a look for a video", afterYes);
+    // A look granted is chosen, and that closes the shop.
+    if (Player::CanPress(FindObject("Back Button"))) player.Tap("Back Button");
+    player.WaitUntil("the skin shop to close", [] { return !Player::CanPress(FindObject("Back Button")); });
 
     if (lockedEntry) {
         player.Step("a locked entry");
