@@ -370,8 +370,11 @@ std::vector<Part> Parts(const std::string& name) {
                          }});
     } else if (name == "lacking-keys") {
         for (const std::string& key : kRemoteKeys) {
+            // Offline, so that a missing internet flag read as on would show its panel.
             parts.push_back({"lacking-" + key, [key](Json& remote) { remote.erase(key); },
                              [](Player& player) {
+                                 platform::Current().device =
+                                     std::make_shared<SwitchedConnection>(platform::Current().device);
                                  AtEachEntry(player, WatchToTheEnd, false);
                                  if (IsOnMap()) OpenLevel(player, 2);
                                  PlayToClaim(player);
