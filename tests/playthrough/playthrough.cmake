@@ -64,6 +64,48 @@ foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
     set_tests_properties(records.category-${category} PROPERTIES FIXTURES_REQUIRED records.${category})
 endforeach()
 
+# The situations that no straight play meets, each one short play from the first seed that writes records of its own
+# (`tools/playtest/situations.cpp`), each held against the one kept as the map's are: the map with every flag off; music
+# and sound switched off in the settings, and the settings' links; Home at a fixed moment in each kind of scene; no
+# internet; no ad to give, an ad that fails and one closed early at each rewarded entry; the consent dialogue and its
+# links; a remote configuration that lacks each key; and each flag changed while a level runs. Each is a name, its
+# options and the records that it writes, separated by commas.
+set(flags_off_records "")
+foreach(level RANGE 1 25)
+    if(level LESS 10)
+        set(level 0${level})
+    endif()
+    string(APPEND flags_off_records ",flags-off-level-${level}")
+endforeach()
+string(SUBSTRING "${flags_off_records}" 1 -1 flags_off_records)
+set(situations
+    "flags-off" "--remote,${flags_off}" "${flags_off_records}"
+    "sound-off" "" "sound-off"
+    "home" "" "home-ear-salon,home-nose,home-leg,home-teeth,home-older-ear"
+    "offline" "" "offline"
+    "no-ad" "" "no-ad"
+    "ad-fails" "" "ad-fails"
+    "ad-closed-early" "" "ad-closed-early"
+    "consent" "" "consent"
+    "lacking-keys" ""
+    "lacking-reward,lacking-internetConnectivity,lacking-nextLevelLoading,lacking-tattooModuleCheck,lacking-levelChangesCheck,lacking-tattooModuleSkipCheck,lacking-levelSelectionAd"
+    "flag-changed" ""
+    "flag-changed-nextLevelLoading,flag-changed-tattooModuleCheck,flag-changed-levelChangesCheck,flag-changed-tattooModuleSkipCheck,flag-changed-levelSelectionAd")
+while(situations)
+    list(POP_FRONT situations name options made)
+    string(REPLACE "," ";" options "${options}")
+    string(REPLACE "," ";" made "${made}")
+    add_test(NAME playthrough.situation.${name}
+             COMMAND $<TARGET_FILE:playtest> --situation ${name} ${options} --records ${records_made})
+    set_tests_properties(playthrough.situation.${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}"
+                                                                  FIXTURES_SETUP records.situation.${name})
+    foreach(record ${made})
+        add_test(NAME records.${record} COMMAND Python3::Interpreter ${records} ${records_made}/${record}.txt
+                                                ${records_kept}/${record}.txt)
+        set_tests_properties(records.${record} PROPERTIES FIXTURES_REQUIRED records.situation.${name})
+    endforeach()
+endwhile()
+
 # A damaged or missing picture or sound of the build fails the playtest, in one line naming it.
 add_test(NAME playthrough.DamagedAssetsFailThePlaytest
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/damaged_assets.py $<TARGET_FILE:playtest>)

@@ -3,6 +3,7 @@
 
 #include "frame/levels/level_data.h"
 #include "playtest/plays.h"
+#include "playtest/situations.h"
 #include "playtest/steps.h"
 
 namespace {
@@ -258,6 +259,10 @@ int main(int argc, char** argv) {
     what.add_option("--category", errand.category, "An entry of the category menu")
         ->check(CLI::IsMember({"ear", "face", "legs", "teeth", "upper-lips", "bottom-lips", "older-ear"}));
     what.add_flag("--all", all, "Level 1 to 25, and round to level 1");
+    // The situations that no straight play meets, each a short play of its own.
+    std::string situation;
+    what.add_option("--situation", situation, "A situation of the services or the settings, with a record of each part")
+        ->check(CLI::IsMember(SituationNames()));
     program.add_option("--seed", options.seed, "For the game's and the player's random numbers");
     program.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(5, 60));
     program.add_flag("--sloppy", options.sloppy, "Play as a child would");
@@ -279,6 +284,15 @@ int main(int argc, char** argv) {
     program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(program, argc, argv);
     Log::SetThreshold(verbose ? Log::Level::Debug : Log::Level::Warning);
+
+    if (!situation.empty()) {
+        try {
+            return PlaySituation(options, situation) && Log::ErrorCount() == 0 ? 0 : 1;
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+            return 1;
+        }
+    }
 
     std::vector<Errand> errands{errand};
     if (all) errands.clear();

@@ -71,7 +71,11 @@ void Player::Restart() {
                                                  .seed = options.seed,
                                                  .graphics = &OffScreenGraphics(),
                                                  .audio = records.IsOn() ? &records : nullptr,
-                                                 .browser = [this](const std::string& link) { links.push_back(link); },
+                                                 .browser =
+                                                     [this](const std::string& link) {
+                                                         links.push_back(link);
+                                                         records.Opened(link);
+                                                     },
                                                  .onAnalyticsEvent =
                                                      [this](const std::string& name) {
                                                          events.push_back(name);

@@ -578,8 +578,12 @@ void Records::Write(std::string heading, bool looking, std::optional<Vec2> press
                                 [&](const Heard& item) { return looking || before(item); });
     std::ranges::partition_copy(std::exchange(sent_, {}), std::back_inserter(sent), std::back_inserter(sent_),
                                 [&](const Heard& item) { return looking || before(item); });
+    std::vector<Heard> opened;
+    std::ranges::partition_copy(std::exchange(opened_, {}), std::back_inserter(opened), std::back_inserter(opened_),
+                                [&](const Heard& item) { return looking || before(item); });
     for (const Heard& sound : heard) lines.push_back(sound.what);
     for (const Heard& event : sent) lines.push_back(fmt::format("  sent    {}", event.what));
+    for (const Heard& address : opened) lines.push_back(fmt::format("  opened  {}", address.what));
     for (const auto& [key, value] : kept) {
         const auto before = kept_.find(key);
         if (before == kept_.end() || before->second != value)
@@ -600,6 +604,10 @@ void Records::Write(std::string heading, bool looking, std::optional<Vec2> press
 
 void Records::Sent(const std::string& event) {
     if (IsOn()) sent_.push_back({Scenes::LoadCount(), event});
+}
+
+void Records::Opened(const std::string& address) {
+    if (IsOn()) opened_.push_back({Scenes::LoadCount(), address});
 }
 
 void Records::Start(int channel, const std::filesystem::path& file, bool loop) {

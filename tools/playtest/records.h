@@ -63,6 +63,8 @@ public:
     void End(bool finished);
 
     void Sent(const std::string& event);
+    /// An address that the game opened in the browser.
+    void Opened(const std::string& address);
 
     void Start(int channel, const std::filesystem::path& file, bool loop) override;
     void Stop(int channel) override;
@@ -98,7 +100,7 @@ private:
         int loads;
         std::string what;
     };
-    std::vector<Heard> heard_, sent_;
+    std::vector<Heard> heard_, sent_, opened_;
     /// Each path and picture glanced at since the last record.
     std::set<std::pair<std::string, std::string>> passing_;
     /// The hints that have shown in this step, and when it and the last record began.
