@@ -14,28 +14,30 @@
 
 namespace playtest {
 
-/// What the child meets, written down as it comes: at each lift of the finger and at the end of each step of a play,
-/// what that act or step changed of what shows on the screen, what was heard, sent and stored. One file for each
-/// level or entry played, so that a run can be held against the one before it.
+/// What the child meets, written down as it comes: as each finger goes down (what shows as the child presses), as it
+/// goes up (what the act changed), and at the end of each step of a play, what changed of what shows on the screen, and
+/// what was heard, sent and stored. One file for each level or entry played, so that a run can be held against the
+/// one before it.
 ///
 /// A thing is what a renderer draws on the screen, named by its path in the scene, and seen where the screen shows
 /// it: its picture or words, the middle of its drawn box and the box's size in the screen's pixels, its turn, tint and
-/// strength, a text's size, what it is drawn over, and the clip that poses it. What the camera shows is placed as the
-/// camera shows it at its scene's start, and where the camera has moved to since is the line of "(the camera)": its
-/// zoom, and the point of that first view that it centres. A clip that goes round and round (a
-/// blink, a beckon, a pulse) is named once, as "idly in the clip": what it moves is written as its start has it, and
-/// its turns are not changes. Each line begins with a word that says its kind:
+/// strength, a text's size, what it is drawn over, the share of it that a tool's strokes lie over where they mask it,
+/// and the clip that poses it. What the camera shows is placed as the camera shows it at its scene's start, and where
+/// the camera has moved to since is the line of "(the camera)": its zoom, and the point of that first view that it
+/// centres. A clip that goes round and round (a blink, a beckon, a pulse) is named once, as "idly in the clip": what it
+/// moves is written as its start has it, and its turns are not changes. Particles count while they are given off.
+/// Each line begins with a word that says its kind:
 ///
-///     step:    the step that ends here, and the changes since the last lift (or the step before)
+///     step:    the step whose records follow, up to its "time" line and the changes at its end
 ///     press    a finger went down: where, on what, the time since the last record, and what changed before it
 ///     lift     the finger went up: the time since it went down, and the changes that the act made
-///     time     how long the step took
+///     time     how long the step took; the changes at its end follow
 ///     hinted   a glove or ring showed for the first time in the step: how long after the step's start, where
 ///     shown    a thing came onto the screen, with all of its look
 ///     now      a thing on the screen changed: each part of its look that changed, from and to
 ///     left     a thing went off the screen's edge; it is not told again until it comes back
 ///     gone     a thing is no longer drawn
-///     passed   a thing came and went, or wore a picture for a while, between two records
+///     passed   a thing came and went, or wore a picture (or a share of strokes) for a while, between two records
 ///     heard    a sound started, in the order started: its loudness and whether it loops
 ///     stopped  a sound was stopped before its end
 ///     sent     an analytics event
