@@ -356,35 +356,58 @@ TEST_F(Decoration, TheCleanLegTakesEveryAnkletAndEveryTattoo) {
     for (int item = 1; item < std::ssize(Table().payalsLegImages); ++item) anklet(item);
 }
 
-// The cream brush and its bowl come in beside the foot, in full view, and not on the toes: each is drawn clear of the
-// foot's box on the leg's sheet, and inside the screen above the tools' bar.
-TEST_F(Decoration, TheCreamBrushAndItsBowlWaitBesideTheFoot) {
-    BootToMap(player);
-    Open(kLeg);
-    CleanLeg(player, 0);
-    const LegCleaningManager& leg = *LegCleaningManager::instance;
-    const Handle<GameObject> brush = leg.hairMachineParent->Child(0), bowl = leg.hairCreamBowl;
-    player.WaitUntil("the brush",
-                     [&] { return !Tween::IsTweening(leg.hairMachineParent) && !Tween::IsTweening(brush); });
-    player.Wait(0.4f);
+// Each tool of the leg's cleaning comes in beside the foot, in full view, and not on the toes: it is drawn clear of the
+// foot's box on the leg's sheet, and inside the screen above the tools' bar, as the cream brush's bowl is. Its tip,
+// laid on any checkpoint of its step, is where the tool draws its stroke.
+TEST_F(Decoration, EveryLegToolWaitsBesideTheFootAndDrawsWhereverItsTipWorks) {
+    struct Case {
+        const char* what;
+        int step;
+        Handle<GameObject> LegCleaningManager::*group;
+        bool bowl;
+    };
     const Sprite picture("gameplay/leg/leg");
     const Rect foot{picture.Home() + picture.Point("foot"), picture.Home() + picture.Point("toes")};
     const Rect footBox{{std::min(foot.min.x, foot.max.x), std::min(foot.min.y, foot.max.y)},
                        {std::max(foot.min.x, foot.max.x), std::max(foot.min.y, foot.max.y)}};
-    // On the screen, y goes up from its foot.
-    const GameObject& firstButton = *leg.legUiButtons.at(0);
-    const float barTop = ScreenPointOf(firstButton).y + firstButton.RectSize().y / 2;
-    for (const Handle<GameObject>& tool : {brush, bowl}) {
-        SCOPED_TRACE(tool->name);
-        ASSERT_TRUE(tool->IsActive());
-        const Rect drawn = DrawnBox(*tool);
-        EXPECT_FALSE(drawn.Overlaps(footBox));
-        const Vec2 low = ScreenPointOf(*tool, tool->InverseTransformPoint({drawn.min, 0}));
-        const Vec2 high = ScreenPointOf(*tool, tool->InverseTransformPoint({drawn.max, 0}));
-        EXPECT_GE(low.x, 0);
-        EXPECT_GE(low.y, barTop);
-        EXPECT_LE(high.x, Screen::kWidth);
-        EXPECT_LE(high.y, Screen::kHeight);
+    BootToMap(player);
+    for (const Case& c : {Case{"cream brush", 0, &LegCleaningManager::hairMachineParent, true},
+                          Case{"sponge", 3, &LegCleaningManager::spongeMachineGameObject, false},
+                          Case{"shower", 4, &LegCleaningManager::showerMAchine, false},
+                          Case{"towel", 5, &LegCleaningManager::TowelMachine, false}}) {
+        SCOPED_TRACE(c.what);
+        Open(kLeg);
+        CleanLeg(player, c.step);
+        const LegCleaningManager& leg = *LegCleaningManager::instance;
+        const Handle<GameObject> group = leg.*c.group, tool = group->Child(0);
+        player.WaitUntil("the tool", [&] { return !Tween::IsTweening(group) && !Tween::IsTweening(tool); });
+        player.Wait(0.4f);
+        // On the screen, y goes up from its foot.
+        const GameObject& firstButton = *leg.legUiButtons.at(0);
+        const float barTop = ScreenPointOf(firstButton).y + firstButton.RectSize().y / 2;
+        std::vector<Handle<GameObject>> drawnParts{tool};
+        if (c.bowl) drawnParts.push_back(leg.hairCreamBowl);
+        for (const Handle<GameObject>& part : drawnParts) {
+            SCOPED_TRACE(part->name);
+            ASSERT_TRUE(part->IsActive());
+            const Rect drawn = DrawnBox(*part);
+            EXPECT_FALSE(drawn.Overlaps(footBox));
+            const Vec2 low = ScreenPointOf(*part, part->InverseTransformPoint({drawn.min, 0}));
+            const Vec2 high = ScreenPointOf(*part, part->InverseTransformPoint({drawn.max, 0}));
+            EXPECT_GE(low.x, 0);
+            EXPECT_GE(low.y, barTop);
+            EXPECT_LE(high.x, Screen::kWidth);
+            EXPECT_LE(high.y, Screen::kHeight);
+        }
+        // The rules draw while the tool's own place is inside the area's corners.
+        const Vec3 tipFromTool = tool->Find("Tip")->Position() - tool->Position();
+        const GameObject& area = *group->Find("Drawing Area");
+        const Vec3 low = area.Find("BL")->LocalPosition(), high = area.Find("TR")->LocalPosition();
+        for (const GameObject* point : group->Find("Checkpoints")->Children()) {
+            const Vec3 at = group->InverseTransformPoint(point->Position() - tipFromTool);
+            EXPECT_TRUE(at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y)
+                << "no stroke with the tip on the checkpoint at " << point->Position().x << ", " << point->Position().y;
+        }
     }
 }
 

@@ -21,8 +21,10 @@ constexpr Vec2 kTattooStart{-0.6, 0.9};
 /// Anklet 0 sits on the foot, the others round the ankle.
 constexpr Vec2 kFootPlace{-0.5, -2.02}, kAnklePlace{-0.68, -1.8};
 constexpr Vec3 kAnkletRest{1.35, -1.2};
-/// From where the cream brush waits to the middle of its picture.
-constexpr Vec2 kBrushDrawnFromRest{0.57, 0.82};
+/// From where each masking tool waits to the middle of its picture: up and to the right of the toes, on the cushion
+/// beside them, in full view above the tools' bar.
+constexpr Vec2 kBrushDrawnFromRest{0.57, 0.82}, kSpongeDrawnFromRest{0.66, -0.03}, kShowerDrawnFromRest{0.68, 0.30},
+    kTowelDrawnFromRest{0.66, -0.03};
 constexpr float kAnkletScale = 0.85f;
 /// Where a tool waits while its group has not yet slid in.
 constexpr float kOffStage = 6;
@@ -70,9 +72,10 @@ struct MaskingTool {
 };
 
 /// A tool of the given kind that draws strokes over the orders `range`; its group holds it, its strokes and its
-/// checkpoints.
-MaskingTool AddMaskingTool(GameObject& parent, const char* kind, Sprite sprite, float scale, float width,
-                           OrderRange range, GameObject& shin, bool slidesItself) {
+/// checkpoints. It waits where the rules put every masking tool, but its picture is drawn `drawnFromRest` away.
+MaskingTool AddMaskingTool(GameObject& parent, const char* kind, const Sprite& look, Vec2 drawnFromRest, float scale,
+                           float width, OrderRange range, GameObject& shin, bool slidesItself) {
+    const Sprite sprite = look.PivotedAt(-drawnFromRest / scale);
     GameObject& group = parent.AddChild(kind, {slidesItself ? kOffStage : 0, 0}).SetActive(false);
     Vec3 rest = DragDrop2D::kRest;
     if (!slidesItself) rest.x = kOffStage;
@@ -100,9 +103,11 @@ MaskingTool AddMaskingTool(GameObject& parent, const char* kind, Sprite sprite, 
         line.name = "Stroke";
         line.Add<Stroke>(1, range);
     };
+    // A stroke draws while the tool's place, not its tip, is inside the area. With the tip drawn away from the place,
+    // the area goes the other way, so that the tip draws over the whole leg wherever its picture stands.
     GameObject& area = group.AddChild("Drawing Area");
-    area.AddChild("BL", {-2.4, -2.6});
-    area.AddChild("TR", {1.2, 4.2});
+    area.AddChild("BL", Vec2(-2.4, -2.6) - drawnFromRest);
+    area.AddChild("TR", Vec2(1.2, 4.2) - drawnFromRest);
     drag.lineDrawArea = area;
     return {group, tool};
 }
@@ -150,18 +155,10 @@ void AddHair(LegCleaningManager& leg, GameObject& root, GameObject& shin) {
     wax.Add<Animator>().AddState("Idle").AddState("Wax Animation", WaxClip(wax, roll, peel));
     leg.hairLayerImage = wax;
 
-    // The brush waits where the rules put every masking tool, but is drawn up and to the right of that, above its bowl
-    // on the cushion, beside the toes.
-    constexpr float kBrushScale = 0.55f;
-    const Sprite brushArt = Art("machines/cream_brush").PivotedAt(-kBrushDrawnFromRest / kBrushScale);
-    MaskingTool brush =
-        AddMaskingTool(root, kHairMasking, brushArt, kBrushScale, 0.95f, {Order::kCream, Order::kCream}, shin, true);
+    // The brush stands above its bowl.
+    MaskingTool brush = AddMaskingTool(root, kHairMasking, Art("machines/cream_brush"), kBrushDrawnFromRest, 0.55f,
+                                       0.95f, {Order::kCream, Order::kCream}, shin, true);
     AddCoverage(brush, kShinRows);
-    // A stroke draws while the tool's place, not its tip, is inside the area: the area goes with the picture, so that
-    // the tip draws over the whole shin and no further.
-    for (GameObject* corner : brush.group.Find("Drawing Area")->Children()) {
-        corner->SetLocalPosition(corner->LocalPosition() + Vec3(kBrushDrawnFromRest, 0));
-    }
     GameObject& bowl = brush.group.AddChild("Cream Bowl", {2.04, -3.14}).SetLocalScale(0.5f);
     bowl.Add<SpriteRenderer>(Art("machines/cream_bowl"), Layer::kMachine - 1);
     leg.hairCreamBowl = bowl;
@@ -241,14 +238,15 @@ void AddCleaning(LegCleaningManager& leg, GameObject& picture) {
     const auto holder = [&root](std::string name) -> GameObject& {
         return root.AddChild(std::move(name)).SetActive(false);
     };
-    MaskingTool sponge = AddMaskingTool(holder("Sponge Holder"), kSpongeMasking, Sprite("kit/tools/sponge"), 0.6f, 1.1f,
-                                        {Order::kLather, Order::kLather}, shin, false);
+    MaskingTool sponge =
+        AddMaskingTool(holder("Sponge Holder"), kSpongeMasking, Sprite("kit/tools/sponge"), kSpongeDrawnFromRest, 0.55f,
+                       1.1f, {Order::kLather, Order::kLather}, shin, false);
     AddCoverage(sponge, kLegRows);
-    MaskingTool shower = AddMaskingTool(holder("Shower Holder"), kWaterMasking, Sprite("kit/tools/shower_head"), 0.5f,
-                                        1.1f, {Order::kMud, Order::kWater}, shin, false);
+    MaskingTool shower = AddMaskingTool(holder("Shower Holder"), kWaterMasking, Sprite("kit/tools/shower_head"),
+                                        kShowerDrawnFromRest, 0.5f, 1.1f, {Order::kMud, Order::kWater}, shin, false);
     AddCoverage(shower, kLegRows);
-    MaskingTool towel = AddMaskingTool(holder("Towel Holder"), kTowelMasking, Sprite("kit/tools/towel"), 0.6f, 1.2f,
-                                       {Order::kWater, Order::kWater}, shin, false);
+    MaskingTool towel = AddMaskingTool(holder("Towel Holder"), kTowelMasking, Sprite("kit/tools/towel"),
+                                       kTowelDrawnFromRest, 0.55f, 1.2f, {Order::kWater, Order::kWater}, shin, false);
     AddCoverage(towel, kLegRows);
     leg.spongeMachineGameObject = sponge.group;
     leg.showerMAchine = shower.group;
