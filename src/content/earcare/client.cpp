@@ -79,21 +79,21 @@ Animator& AddReactions(GameObject& ear) {
     return animator;
 }
 
-/// Blinks, winces while the ear is worked on, and smiles when it is clean, at which the tools' tray is put away.
+/// Winces while the ear is worked on, blinks now and then until the work is done, and smiles when it is clean, at which
+/// the tools' tray is put away. The blink is an idle clip of the open eye, so that it plays at its own pace.
 class Mood : public Component {
 public:
-    Handle<Animator> ear;
+    Handle<Animator> ear, blink;
     Handle<GameObject> openEye, shutEye, pout, smile, tray;
     int cleanAfter = 0, moduleCount = 0;
 
     void OnUpdate() override {
         const int done = LevelManager::Instance->activityCounter;
-        _age += Time::Delta();
+        const bool wince = ear->CurrentState() != kAtRest;
+        openEye->SetActive(!wince);
+        shutEye->SetActive(wince);
         // Nobody wants to be caught blinking in the photo.
-        const bool blinks = done < moduleCount && std::fmod(_age, 3.7f) > 3.56f;
-        const bool shut = blinks || ear->CurrentState() != kAtRest;
-        openEye->SetActive(!shut);
-        shutEye->SetActive(shut);
+        if (done >= moduleCount && blink->CurrentState() != kStill) blink->Play(kStill);
 
         if (done < cleanAfter || smile->IsActiveSelf()) return;
         pout->SetActive(false);
@@ -101,8 +101,7 @@ public:
         Tween::LocalMoveY(tray, -400 * kPx, 0.5f).SetEase(Ease::InBack).OnComplete([this] { tray->SetActive(false); });
     }
 
-private:
-    float _age = 0;
+    static constexpr const char* kStill = "Still";
 };
 
 GameObject& AddInPlace(GameObject& parent, std::string name, const Sprite& sprite, int sortingOrder) {
@@ -136,6 +135,23 @@ void BuildClient(GameObject& root, const Client& client, int cleanAfter, int mod
     auto& mood = root.Add<Mood>();
     mood.ear = ear.Add<EarAnimatorController>().earAnimator = AddReactions(ear);
     mood.openEye = AddInPlace(root, "Eye", client.Art("eye"), order::kFace);
+    {
+        // Shut for about a seventh of a second every 3.7 s: the open eye fades out as a shut one, drawn where the shut
+        // eye stands, fades in, each in a hundredth of a second.
+        const Sprite shut = client.Art("eye_shut");
+        GameObject& blinking = AddInPlace(*mood.openEye, "Blinking", shut, order::kFace);
+        blinking.SetLocalPosition(shut.Home() - client.Art("eye").Home());
+        SpriteRenderer& open = *mood.openEye->Get<SpriteRenderer>();
+        SpriteRenderer& closed = *blinking.Get<SpriteRenderer>();
+        const Keyframes<float> shows{{0, 1}, {3.55f, 1}, {3.56f, 0}, {3.69f, 0}, {3.7f, 1}};
+        Keyframes<float> hides;
+        for (const auto& [time, alpha] : shows) hides.push_back({time, 1 - alpha});
+        closed.color.a = 0;
+        Animator& blink = mood.openEye->Add<Animator>();
+        blink.AddState("Blink", Clip(3.7f).Loop().Easing(Ease::Linear).Alpha(open, shows).Alpha(closed, hides))
+            .AddState(Mood::kStill, Clip().Alpha(open, {{0, 1}}).Alpha(closed, {{0, 0}}));
+        mood.blink = blink;
+    }
     mood.shutEye = AddInPlace(root, "Shut eye", client.Art("eye_shut"), order::kFace).SetActive(false);
     mood.pout = AddInPlace(root, "Pout", client.Art("pout"), order::kFace);
     mood.smile = AddInPlace(root, "Smile", client.Art("smile"), order::kFace).SetActive(false);
