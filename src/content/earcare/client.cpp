@@ -136,20 +136,21 @@ void BuildClient(GameObject& root, const Client& client, int cleanAfter, int mod
     mood.ear = ear.Add<EarAnimatorController>().earAnimator = AddReactions(ear);
     mood.openEye = AddInPlace(root, "Eye", client.Art("eye"), order::kFace);
     {
-        // Shut for about a seventh of a second every 3.7 s: the open eye fades out as a shut one, drawn where the shut
-        // eye stands, fades in, each in a hundredth of a second.
-        const Sprite shut = client.Art("eye_shut");
-        GameObject& blinking = AddInPlace(*mood.openEye, "Blinking", shut, order::kFace);
-        blinking.SetLocalPosition(shut.Home() - client.Art("eye").Home());
-        SpriteRenderer& open = *mood.openEye->Get<SpriteRenderer>();
-        SpriteRenderer& closed = *blinking.Get<SpriteRenderer>();
-        const Keyframes<float> shows{{0, 1}, {3.55f, 1}, {3.56f, 0}, {3.69f, 0}, {3.7f, 1}};
-        Keyframes<float> hides;
-        for (const auto& [time, alpha] : shows) hides.push_back({time, 1 - alpha});
-        closed.color.a = 0;
-        Animator& blink = mood.openEye->Add<Animator>();
-        blink.AddState("Blink", Clip(3.7f).Loop().Easing(Ease::Linear).Alpha(open, shows).Alpha(closed, hides))
-            .AddState(Mood::kStill, Clip().Alpha(open, {{0, 1}}).Alpha(closed, {{0, 0}}));
+        // Shut for about a seventh of a second every 3.7 s: the open eye makes way for a shut one, drawn where the shut
+        // eye stands.
+        const Sprite open = client.Art("eye"), shut = client.Art("eye_shut");
+        GameObject& eyes = *mood.openEye;
+        eyes.Get<SpriteRenderer>()->SetEnabled(false);
+        GameObject& opened = AddInPlace(eyes, "Open", open, order::kFace).SetLocalPosition({});
+        GameObject& blinking = AddInPlace(eyes, "Blinking", shut, order::kFace);
+        blinking.SetLocalPosition(shut.Home() - open.Home());
+        Animator& blink = eyes.Add<Animator>();
+        blink
+            .AddState("Blink", Clip(3.7f)
+                                   .Loop()
+                                   .Active(opened, {{0, true}, {3.56f, false}})
+                                   .Active(blinking, {{0, false}, {3.56f, true}}))
+            .AddState(Mood::kStill, Clip().Active(opened, {{0, true}}).Active(blinking, {{0, false}}));
         mood.blink = blink;
     }
     mood.shutEye = AddInPlace(root, "Shut eye", client.Art("eye_shut"), order::kFace).SetActive(false);
