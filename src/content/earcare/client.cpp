@@ -79,21 +79,21 @@ Animator& AddReactions(GameObject& ear) {
     return animator;
 }
 
-/// Blinks, winces while the ear is worked on, and smiles when it is clean, at which the tools' tray is put away.
+/// Winces while the ear is worked on, blinks now and then until the work is done, and smiles when it is clean, at which
+/// the tools' tray is put away. The blink is an idle clip of the open eye, so that it plays at its own pace.
 class Mood : public Component {
 public:
-    Handle<Animator> ear;
+    Handle<Animator> ear, blink;
     Handle<GameObject> openEye, shutEye, pout, smile, tray;
     int cleanAfter = 0, moduleCount = 0;
 
     void OnUpdate() override {
         const int done = LevelManager::Instance->activityCounter;
-        _age += Time::Delta();
+        const bool wince = ear->CurrentState() != kAtRest;
+        openEye->SetActive(!wince);
+        shutEye->SetActive(wince);
         // Nobody wants to be caught blinking in the photo.
-        const bool blinks = done < moduleCount && std::fmod(_age, 3.7f) > 3.56f;
-        const bool shut = blinks || ear->CurrentState() != kAtRest;
-        openEye->SetActive(!shut);
-        shutEye->SetActive(shut);
+        if (done >= moduleCount && blink->CurrentState() != kStill) blink->Play(kStill);
 
         if (done < cleanAfter || smile->IsActiveSelf()) return;
         pout->SetActive(false);
@@ -101,8 +101,7 @@ public:
         Tween::LocalMoveY(tray, -400 * kPx, 0.5f).SetEase(Ease::InBack).OnComplete([this] { tray->SetActive(false); });
     }
 
-private:
-    float _age = 0;
+    static constexpr const char* kStill = "Still";
 };
 
 GameObject& AddInPlace(GameObject& parent, std::string name, const Sprite& sprite, int sortingOrder) {
@@ -136,6 +135,24 @@ void BuildClient(GameObject& root, const Client& client, int cleanAfter, int mod
     auto& mood = root.Add<Mood>();
     mood.ear = ear.Add<EarAnimatorController>().earAnimator = AddReactions(ear);
     mood.openEye = AddInPlace(root, "Eye", client.Art("eye"), order::kFace);
+    {
+        // Shut for about a seventh of a second every 3.7 s: the open eye makes way for a shut one, drawn where the shut
+        // eye stands.
+        const Sprite open = client.Art("eye"), shut = client.Art("eye_shut");
+        GameObject& eyes = *mood.openEye;
+        eyes.Get<SpriteRenderer>()->SetEnabled(false);
+        GameObject& opened = AddInPlace(eyes, "Open", open, order::kFace).SetLocalPosition({});
+        GameObject& blinking = AddInPlace(eyes, "Blinking", shut, order::kFace);
+        blinking.SetLocalPosition(shut.Home() - open.Home());
+        Animator& blink = eyes.Add<Animator>();
+        blink
+            .AddState("Blink", Clip(3.7f)
+                                   .Loop()
+                                   .Active(opened, {{0, true}, {3.56f, false}})
+                                   .Active(blinking, {{0, false}, {3.56f, true}}))
+            .AddState(Mood::kStill, Clip().Active(opened, {{0, true}}).Active(blinking, {{0, false}}));
+        mood.blink = blink;
+    }
     mood.shutEye = AddInPlace(root, "Shut eye", client.Art("eye_shut"), order::kFace).SetActive(false);
     mood.pout = AddInPlace(root, "Pout", client.Art("pout"), order::kFace);
     mood.smile = AddInPlace(root, "Smile", client.Art("smile"), order::kFace).SetActive(false);
