@@ -37,7 +37,7 @@ add_dependencies(engine_tests thread_slot)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(window_cases
     StartsShowsTheMapAndTakesAClick PlaysOnWhateverItsDataFolderHolds ReplaysWhatThePlaytestDid
-    ReplaysLevelOneToTheClaimAndKeepsTheCoins KeepsAClaimOrAPurchaseKilledRightAfterIt
+    ReplaysLevelOneToTheClaimAndKeepsTheCoins ReplaysTheLegLevelToItsClaim KeepsAClaimOrAPurchaseKilledRightAfterIt
     RefusesASecondCopyOnTheSameFolder PlaysASavedGameFromAFolderItCannotWrite BackClosesTheSettingsAndThenOffersToQuit
     OpensTheMapOnBrokenSettings NamesADamagedPictureOrFontOnce WithoutADisplaySaysSoAndFails
     WithoutItsAssetsSaysSoAndFails WithoutOpenGlEs3SaysSoAndFails)

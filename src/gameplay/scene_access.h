@@ -28,6 +28,14 @@ inline void Animate(Obj object, std::string_view state) {
     AnimatorOf(object).Play(state);
 }
 
+/// Wakes the object's animator and goes on with a state from where it paused; another state that was playing gives way
+/// to this one from its start.
+inline void Resume(Obj object, std::string_view state) {
+    Animator& animator = AnimatorOf(object);
+    animator.SetEnabled(true);
+    if (animator.CurrentState() != state) animator.Play(state);
+}
+
 /// A button that can be pressed pulses; one that cannot keeps still.
 inline void LightButton(Obj button, bool lit) {
     SetInteractable(button, lit);

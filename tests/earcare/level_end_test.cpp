@@ -54,6 +54,32 @@ TEST_F(Salon, HomeEmptiesThePurseUnpaidAndTellsHowFarThePlayerGot) {
     EXPECT_EQ(CoinManager::GetCoins(), 80);
 }
 
+// The salon reports a claim when its coins land. A Home that cuts their flight short, at any moment of it, reports the
+// claim at the press, once, and then its own.
+TEST_F(Salon, AClaimIsReportedOnceBeforeAHomeThatCutsItsCoinFlightShort) {
+    const auto sent = [&](std::string_view ending) {
+        return std::ranges::find_if(player.events, [&](const std::string& name) { return name.ends_with(ending); }) -
+               player.events.begin();
+    };
+    for (const float afterClaim : {0.0f, 0.1f, 1.0f, 1.9f}) {
+        SCOPED_TRACE(fmt::format("Home {} s after Claim", afterClaim));
+        player.events.clear();
+        Visit({"", TrelvicNew::EarTypes::GirlEar, {content::earcare::Tweezer(1)}});
+        PlayModules();
+        const int before = CoinManager::GetCoins(), pending = CoinManager::CurrentCoins;
+        PhotoAndClaim(player);
+        if (afterClaim > 0) player.Wait(afterClaim);
+        ASSERT_TRUE(player.TryPress(FindObject("Home Button"), 0, false)) << "Home can be pressed";
+        player.Release();
+        EXPECT_EQ(TimesSent("_Claim_Pressed"), 1) << "at the press";
+        player.WaitUntil("the map", IsOnMap, 12);
+        EXPECT_EQ(CoinManager::GetCoins(), before + pending) << "the claim pays";
+        EXPECT_EQ(TimesSent("_Claim_Pressed"), 1);
+        EXPECT_EQ(TimesSent("_Home_Pressed"), 1);
+        EXPECT_LT(sent("_Claim_Pressed"), sent("_Home_Pressed")) << "the claim's report comes before Home's";
+    }
+}
+
 TEST_F(Salon, OneLevelEndTakesOnePhotoWhileTheEarIsStillThere) {
     Visit({"", TrelvicNew::EarTypes::GirlEar, {content::earcare::Tweezer(1)}});
     PlayModules();

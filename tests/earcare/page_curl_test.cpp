@@ -66,6 +66,30 @@ TEST_F(PageCurl, TheFoldIsTheBisectorOfTheCornerAndTheFingerAndNeverCrossesTheSp
     }
 }
 
+// The fold's turn is read from the way the fold runs down to the bottom edge, with one formula to the left of straight
+// down and another from there round: a finger drawn across the bottom edge, on either side of where the two meet,
+// turns the fold through upright by a few degrees and never swings it half round.
+TEST_F(PageCurl, TheFoldTurnsThroughUprightAsTheFingerCrossesTheBottomEdge) {
+    struct Case {
+        Vec3 finger;
+        float foldFootX, foldAngle;
+    };
+    const Case cases[] = {
+        {{0, -83}, 99.278f, -4.858f}, {{0, -90}, 99.750f, -2.862f},     {{0, -110}, 99.750f, 2.862f},
+        {{0, -117}, 99.278f, 4.858f}, {{150, -60}, 159.000f, -38.660f}, {{150, -140}, 159.103f, 38.503f},
+    };
+    curl.DragRightPageToPoint(cases[0].finger);
+    const GameObject& fold = *curl.clippingPlane;
+    const GameObject& back = *curl.papers[0].back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "finger at " << c.finger.x << ", " << c.finger.y);
+        curl.UpdateBookRTLToPoint(c.finger);
+        EXPECT_NEAR(InBook(fold).x, c.foldFootX, 0.01f);
+        EXPECT_NEAR(fold.LocalEuler().z, c.foldAngle, 0.01f);
+        EXPECT_NEAR(back.LocalEuler().z, c.foldAngle, 0.01f) << "the back lies along the fold";
+    }
+}
+
 TEST_F(PageCurl, APaperLetGoAnywhereTurnsRightOverAndTwoAtMostCanTurn) {
     for (int turned = 1; turned <= 2; ++turned) {
         SCOPED_TRACE(turned);

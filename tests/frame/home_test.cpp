@@ -155,7 +155,13 @@ protected:
         EXPECT_EQ(Scenes::Current(), SceneNames::kMap);
         EXPECT_EQ(last, stored) << "the store was written behind the loading screen";
         EXPECT_EQ(CoinManager::GetCoins(), coins);
-        const std::vector<std::string> after(player.events.begin() + static_cast<long>(pressedAt), player.events.end());
+        std::vector<std::string> after(player.events.begin() + static_cast<long>(pressedAt), player.events.end());
+        // A claim whose coins were still on their way is reported at Home, once, before Home's own report.
+        const auto claims = [&](auto from, auto to) {
+            return std::count_if(from, to, [](const std::string& event) { return event.ends_with("_Claim_Pressed"); });
+        };
+        EXPECT_LE(claims(player.events.begin() + static_cast<long>(openedAt), player.events.end()), 1);
+        if (!after.empty() && after.front().ends_with("_Claim_Pressed")) after.erase(after.begin());
         EXPECT_LE(after.size(), 1u) << fmt::format("{}", fmt::join(after, ", "));
         for (const std::string& event : after) EXPECT_TRUE(event.ends_with("Home_Pressed")) << event;
 

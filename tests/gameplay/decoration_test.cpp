@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "engine/render/scene_painter.h"
@@ -506,6 +508,62 @@ TEST_F(Decoration, EachLegStepEndsWithTheLastOfItsTargetsAndNotBefore) {
         EXPECT_LT(mostBefore, needed) << "targets done while the step went on";
         ASSERT_TRUE(doneAtEnd);
         EXPECT_GE(*doneAtEnd, needed) << "targets done when the step ended";
+    }
+}
+
+// The wax strip peels only while it is held, and each hold goes on from where the last one left it: the holds come off
+// the leg when they add up to the whole peel, however they are split, and not before.
+TEST_F(Decoration, TheLegsWaxPeelsOnFromWhereEachHoldLeftItAndComesOffWhenTheHoldsAddUpToThePeel) {
+    struct Case {
+        std::vector<float> holds;
+        bool peeled;
+    };
+    const Case cases[] = {
+        {{3.4f}, true},       {{2, 2}, true},
+        {{1, 1, 1.4f}, true}, {{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, true},
+        {{2.6f}, false},      {{1.3f, 1.3f}, false},
+    };
+    BootToMap(player);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("holds of {} s", fmt::join(c.holds, ", ")));
+        Open(kLeg);
+        CleanLeg(player, 0);
+        LegCleaningManager& leg = *LegCleaningManager::instance;
+        const Handle<GameObject> brush = leg.hairMachineParent->Child(0);
+        const Handle<GameObject> checkpoints = leg.hairMachineParent->Find("Checkpoints");
+        const Handle<GameObject> wax = leg.hairLayerImage;
+        const auto ready = [&] { return wax->Get<Collider>()->IsEnabled(); };
+        player.WaitUntil("the brush", [&] { return brush->IsActive() && !Tween::IsTweening(brush); });
+        player.Wait(0.4f);
+        for (GameObject* point : checkpoints->Children()) {
+            if (ready()) break;
+            if (!point->Get<Collider>()->IsEnabled()) continue;
+            player.Use(brush, PlaceOf(brush->Child(1)), PlaceOf(*point),
+                       [&] { return ready() || !point->Get<Collider>()->IsEnabled(); });
+        }
+        player.Release();
+        ASSERT_TRUE(ready()) << "the cream is spread";
+        player.Wait(0.5f);
+
+        const Animator& peel = *wax->Get<Animator>();
+        float peeledSoFar = 0;
+        for (const float hold : c.holds) {
+            player.Press(wax);
+            player.Frame();
+            EXPECT_GE(peel.StateTime(), peeledSoFar) << "a press goes on from where the last hold left the strip";
+            player.Wait(hold);
+            player.Release();
+            if (!wax->IsActive()) break;
+            peeledSoFar = peel.StateTime();
+            player.Wait(0.3f);
+            if (!wax->IsActive()) break;
+            EXPECT_EQ(peel.StateTime(), peeledSoFar) << "the strip keeps still while it is let go";
+            EXPECT_TRUE(wax->Child(0).IsActive()) << "the hint shows again when the strip is let go";
+        }
+        player.Shot("after the holds");
+        EXPECT_EQ(!wax->IsActive(), c.peeled) << "the wax is off";
+        EXPECT_EQ(leg.totalTaskCheck[0], c.peeled) << "the hair step is done";
+        EXPECT_EQ(leg.legUiButtons.at(1)->Get<Button>()->interactable, c.peeled) << "the pimples' button is open";
     }
 }
 

@@ -71,7 +71,8 @@ def check_steps(events, expected, what):
 
 
 def check_home(line):
-    """Home is pressed at its moment, or at the first sight of the level's end if that comes sooner."""
+    """Home is pressed at its moment, or at the first sight of the level's end if that comes sooner, or after the
+    claim."""
     if not line["home"]:
         sys.exit(f"{line.get('level', line.get('category'))} was played with Home, and Home was never pressed: {line}")
 
@@ -114,7 +115,12 @@ def play(playtest, *options, home=False):
             sys.exit(f"level {line['level']} did not finish cleanly: {line}")
         if home:
             check_home(line)
-        pay[line["level"]] = line["coins"] - coins
+        # A level whose claim Home followed pays that claim, and then the claim of its play through.
+        claimed_first = home and line["home"] and line.get("home_moment", "part way") != "part way"
+        first = line.get("paid_at_home", 0) if claimed_first else 0
+        pay[line["level"]] = line["coins"] - coins - first
+        if claimed_first:
+            pay[line["level"], "before Home"] = first
         coins = line["coins"]
     if "--check-hints" in options:
         check_hints(lines, f"playtest {' '.join(options)}")
@@ -159,7 +165,9 @@ def main():
 
     child = play(options.playtest, *remote, "--sloppy", "--seed", str(options.seed), *(["--home"] if options.home else []),
                  home=options.home)
-    wrong = {level: (coins, plain[level]) for level, coins in child.items() if coins not in (plain[level], 2 * plain[level])}
+    reward = {level: plain[level if isinstance(level, int) else level[0]] for level in child}
+    wrong = {str(level): (coins, reward[level]) for level, coins in child.items()
+             if coins not in (reward[level], 2 * reward[level])}
     if wrong:
         sys.exit("these levels paid other than once or twice their reward (paid, reward): " + json.dumps(wrong))
     print(f"25 levels played as a child would, with seed {options.seed}, each paid once")

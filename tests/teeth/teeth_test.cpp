@@ -424,6 +424,32 @@ TEST_F(TeethPart, NoHintStillToComeWhenItsStepEndsShowsAfterIt) {
     }
 }
 
+// The lips open a step at a swipe to the right, anywhere on the screen: from just right of straight up to just above 30
+// degrees below the horizontal. A swipe left of straight up or steeper downwards, or a tap, leaves them shut.
+TEST_F(TeethPart, TheLipsOpenAtASwipeFromStraightUpToThirtyDegreesBelowTheHorizontal) {
+    struct Case {
+        float degrees, length;
+        bool opens;
+    };
+    const Case cases[] = {
+        {0, 300, true},    {45, 300, true},   {88, 300, true},   {92, 300, false},  {-28, 300, true},
+        {-32, 300, false}, {-60, 300, false}, {180, 300, false}, {-90, 300, false}, {0, 0, false},
+    };
+    const auto hinted = [] { return Instance() && Data().injectionData.hint->IsActive(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("a swipe of {} px at {} degrees", c.length, c.degrees));
+        PlayUntil(hinted);
+        const std::vector<Handle<GameObject>> lips = Data().injectionData.lips;
+        ASSERT_TRUE(lips.at(0)->IsActive());
+        const float radians = c.degrees / kDegreesPerRadian;
+        const Vec2 way = Vec2(std::cos(radians), std::sin(radians)) * c.length, from = Screen::kSize / 2 - way / 2;
+        c.length > 0 ? player.Swipe(from, from + way) : player.TapAt(from);
+        player.Wait(0.3f);
+        EXPECT_EQ(lips.at(1)->IsActive(), c.opens) << "half open";
+        EXPECT_EQ(lips.at(0)->IsActive(), !c.opens) << "shut";
+    }
+}
+
 TEST_F(TeethPart, PliersTakenWhileTheyTurnBackAreUprightAndUnderTheFinger) {
     const auto turning = [] {
         const Handle<GameObject> pliers = Instance() ? Data().brokenTeethData.brokenTeethTool : nullptr;

@@ -48,14 +48,14 @@ GameObject& AddTool(const DragCase& c) {
     return tool;
 }
 
-TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasGoing) {
+TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndReturnsToWhereItWasTaken) {
     content::kit::AddMainCamera(5);
     for (const DragCase& c : DragCases()) {
         GameObject& tool = AddTool(c);
-        // Taken while it slides in, it is taken where it was going.
-        const Vec3 start(-0.6f, -0.7f, tool.LocalPosition().z);
-        Tween::LocalMove(tool, start, 1);
+        // Taken while it slides in, it stops sliding where it is.
+        Tween::LocalMove(tool, {-0.6, -0.7, tool.LocalPosition().z}, 1);
         Advance(0.4);
+        const Vec3 start = tool.LocalPosition();
         Press(ScreenOf(tool.Position()));
         for (const Vec2 world : {Vec2(0.5, -1), Vec2(-1.2, 2), Vec2(1.5, 0.5)}) {
             MoveTo(ScreenOf(world));
@@ -64,7 +64,7 @@ TEST_F(LipsTools, ADraggedToolStaysUnderThePointerWhateverItsTurnOrSpaceAndRetur
         }
         Release(ScreenOf(tool.Position()));
         Advance(1);
-        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was going";
+        EXPECT_NEAR(Distance(tool.LocalPosition(), start), 0, 0.001) << c.name << ": back where it was taken";
         Destroy(*tool.Parent());
         Frame();
     }
@@ -103,7 +103,8 @@ void OpenBottomLips(Player& player) {
     player.WaitUntil("the close-up", [&] { return data.treatmentParent->IsActive(); });
 }
 
-TEST_F(LipsLevels, AToolTappedWhileItSlidesInStaysWhereItWasGoing) {
+// A tool tapped while it slides in stops where the finger found it, and stays there, and works from there.
+TEST_F(LipsLevels, AToolTappedWhileItSlidesInStopsWhereItIsAndWorksFromThere) {
     const auto tweezerComingIn = [&] {
         OpenLevel(player, 12);
         const BottomLipsTreatmentData& data = teethlips::Game().bottomLipsTreatmentData;
@@ -121,9 +122,22 @@ TEST_F(LipsLevels, AToolTappedWhileItSlidesInStaysWhereItWasGoing) {
     tweezer = tweezerComingIn();
     player.WaitUntil("the tweezer in reach", [&] { return Player::CanPress(tweezer); });
     ASSERT_TRUE(Tween::IsTweening(tweezer));
-    player.TapAt(*Player::Aim(tweezer));
+    player.PressAt(*Player::Aim(tweezer));
+    const Vec3 taken = tweezer->Position();
+    player.Release();
     player.Wait(1);
-    EXPECT_LT(Distance(tweezer->Position(), rest), 0.01f);
+    EXPECT_LT(Distance(tweezer->Position(), taken), 0.01f) << "it stays where it was taken";
+    EXPECT_GT(Distance(tweezer->Position(), rest), 0.05f) << "it was taken before the end of its slide";
+    const BottomLipsInjuryData& injuries = teethlips::Game().bottomLipsTreatmentData.bottomLipsInjuryData;
+    const Handle<GameObject> glass = injuries.gLassObject;
+    const auto armed = [glass] {
+        const Handle<BoxCollider> box = glass && glass->IsActive() ? glass->Get<BoxCollider>() : nullptr;
+        return box && box->IsLive() && !box->IsDoomed();
+    };
+    ASSERT_TRUE(armed());
+    player.Use(tweezer, ColliderOf(injuries.toolTriggerObject), ColliderOf(glass), [&] { return !armed(); });
+    player.Release();
+    EXPECT_FALSE(armed()) << "the tweezer takes the glass piece from where it was stopped";
 }
 
 // The lips' hints that come a moment after their step starts end with the step as the teeth's do: the tweezer is taken

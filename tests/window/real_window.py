@@ -45,8 +45,12 @@ def wait_for(what, condition, seconds, every=0.1):
 # colour in each channel, and so large a share of them: the glove that shows what to press may lie over it, at another
 # point of its way.
 SEEN_PATIENCE, SEEN_STRIDE, SEEN_TOLERANCE, SEEN_SHARE = 2, 8, 40, 0.6
-# A finger that the playtest lifted the frame that its work was seen done stays down this many seconds longer.
+# A finger that the playtest lifted the frame that its work was seen done stays down this many seconds longer, unless
+# the work sent reports, which the replay waits for instead.
 HOLDING_ON = 0.25
+# A finger under which the playtest's game sent reports stays down until the window's game has sent as many, for up to
+# so many seconds (times `PATIENCE`).
+SENT_PATIENCE = 2
 
 
 class Display:
@@ -101,6 +105,8 @@ class Game:
         self.log_path = self.output_folder / "game.log"
         # The presses of replays that were made without the window ever showing what the playtest saw there.
         self.unseen_presses = []
+        # The lifts of replays before which the window's game never sent the reports that the playtest's had.
+        self.unsent_lifts = []
         env = dict(os.environ, DISPLAY=display.name, **(extra_env or {}))
         env.pop("WAYLAND_DISPLAY", None)
         with open(self.log_path, "ab") as log:
@@ -158,16 +164,19 @@ class Game:
         game may take longer to come up than the playtest did. With `until`, it stops as soon as that holds.
 
         The playtest plays by what it sees, and the window's frames do not fall where its did, so the replay keeps
-        step with what is drawn: each press waits until the window shows around the finger what the playtest saw
-        there, and a finger that the playtest lifted the very frame that its work was seen done stays a moment longer
+        step with what the game draws and sends: each press waits until the window shows around the finger what the
+        playtest saw there; a finger under which the playtest's game sent reports (a step ended, a level done) stays
+        down until the window's game has sent as many since the press, so that a hold lasts as long as its work does
+        there; and another that the playtest lifted the very frame that its work was seen done stays a moment longer
         where it is, for the window's rules to see that work done too.
-        Either carries on from there at the recording's pace. Without `keep_step` it keeps to the clock alone."""
+        Each carries on from there at the recording's pace. Without `keep_step` it keeps to the clock alone."""
         events = [json.loads(line) for line in Path(recording).read_text().splitlines() if line.strip()]
         start = time.monotonic()
         if ready and events:
             wait_for("the game to be ready for the recording", ready, 30)
             start = time.monotonic() - events[0]["t"]
         geometry = self.geometry()
+        sent_at_press = 0
         for event in events:
             if until and until():
                 return
@@ -178,7 +187,14 @@ class Game:
                 if not self._waits_to_see(event["x"], event["y"], event["seen"], geometry):
                     self.unseen_presses.append(event)
                 start = max(start, time.monotonic() - event["t"])
-            if keep_step and event["phase"] == "up" and event.get("done at once"):
+            if event["phase"] == "down":
+                sent_at_press = len(self.events())
+            if keep_step and event["phase"] == "up" and event.get("sent"):
+                wanted = sent_at_press + event["sent"]
+                if not self._waits_for(lambda: len(self.events()) >= wanted, SENT_PATIENCE):
+                    self.unsent_lifts.append(event)
+                start = max(start, time.monotonic() - event["t"])
+            elif keep_step and event["phase"] == "up" and event.get("done at once"):
                 time.sleep(HOLDING_ON)
                 start += HOLDING_ON
             command = ["mousemove", *map(str, point)]
@@ -189,9 +205,14 @@ class Game:
     def _waits_to_see(self, x, y, seen, geometry):
         """Waits, up to `SEEN_PATIENCE` seconds, until the window shows around (x, y) what a press of the recording
         saw there: true if it came to."""
-        due = time.monotonic() + SEEN_PATIENCE * PATIENCE
+        return self._waits_for(lambda: self.sees(x, y, seen, geometry), SEEN_PATIENCE)
+
+    @staticmethod
+    def _waits_for(condition, seconds):
+        """Waits, up to `PATIENCE` times `seconds`, until `condition` holds: true if it came to."""
+        due = time.monotonic() + seconds * PATIENCE
         while True:
-            if self.sees(x, y, seen, geometry):
+            if condition():
                 return True
             if time.monotonic() > due:
                 return False

@@ -169,6 +169,36 @@ def replays_level_one_to_the_claim_and_keeps_the_coins(program, output, playtest
         display.close()
 
 
+def replays_the_leg_level_to_its_claim(program, output, playtest):
+    # The leg's wax strip peels only while it is held, and on from where each hold left it: the real game, held as the
+    # playtest held it, must peel it off and go on through every step of the leg to the claim.
+    recording = output / "level-6.jsonl"
+    lines = record_play(playtest, ["--level", "6", "--fps", "15"], recording)
+    if not lines or not lines[0]["finished"]:
+        raise Failure(f"the playtest did not finish level 6: {lines}")
+    pay = lines[0]["coins"]
+    display = Display()
+    try:
+        game = Game(program, display, output / "data", output, seed=1)
+        try:
+            paid = lambda: game.stored("Coins") == pay
+            game.replay(recording, ready=lambda: game.shows(*DAILY_CLAIM_EDGE, MINT), until=paid)
+            try:
+                wait_for(f"the claim of {pay} coins", paid, 15)
+            finally:
+                game.picture("level-6-at-the-end")
+            if game.unseen_presses:
+                raise Failure(f"{len(game.unseen_presses)} presses were made without the window showing what the "
+                              f"playtest saw there, the first at {game.unseen_presses[0]['t']:.1f} s")
+            if game.unsent_lifts:
+                raise Failure(f"{len(game.unsent_lifts)} fingers were lifted before the window's game had sent what "
+                              f"the playtest's had, the first at {game.unsent_lifts[0]['t']:.1f} s")
+        finally:
+            game.kill()
+    finally:
+        display.close()
+
+
 def set_stored(data, **values):
     """Changes the store of a game that is not running, as a damaged or edited file would be."""
     # Closed here, not whenever Python gets round to it: the last connection to go takes the -wal and -shm with it.
@@ -758,6 +788,7 @@ CASES = {
     "PlaysASavedGameFromAFolderItCannotWrite": plays_a_saved_game_from_a_folder_it_cannot_write,
     "ReplaysWhatThePlaytestDid": replays_what_the_playtest_did,
     "ReplaysLevelOneToTheClaimAndKeepsTheCoins": replays_level_one_to_the_claim_and_keeps_the_coins,
+    "ReplaysTheLegLevelToItsClaim": replays_the_leg_level_to_its_claim,
     "KeepsItsCoinsWhateverBefallsItsFiles": keeps_its_coins_whatever_befalls_its_files,
     "KeepsEveryCoinPaidWhenThePowerFails": keeps_every_coin_paid_when_the_power_fails,
     "BackClosesTheSettingsAndThenOffersToQuit": back_closes_the_settings_and_then_offers_to_quit,

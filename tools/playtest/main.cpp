@@ -50,15 +50,20 @@ double TypicalSeconds(const Errand& errand) {
     return errand.level > 0 ? kLevelSeconds.at(errand.level - 1) : kCategorySeconds.at(errand.category);
 }
 
-/// What came of the plan to press Home part-way through a level.
+/// When Home is pressed: part-way through the level, the first frame after its claim, or while the claim's coins fly.
+enum class HomeMoment { PartWay, AfterClaim, InFlight };
+
+/// What came of the plan to press Home in a level.
 struct Leaving {
+    HomeMoment moment = HomeMoment::PartWay;
     /// Game seconds from the level's opening to the moment chosen for Home, to the first sight of its end, and to the
-    /// press of Home.
+    /// press of Home. After a claim, `due` counts from the claim's first sight instead.
     double due = 0;
     std::optional<double> endedAt, pressedAt;
     bool pressed = false;
-    /// The coins in the wallet once Home has brought the player back to the map, before the level is played again.
-    int coinsAtHome = 0;
+    /// The coins in the wallet once Home has brought the player back to the map, before the level is played again, and
+    /// how many of them the level paid before Home.
+    int coinsAtHome = 0, paidAtHome = 0;
 };
 
 /// Whether the end of a level has shown: its camera button, its finish panel, the coins flying, or the spa's loading
@@ -69,33 +74,84 @@ bool HasEndShown() {
                                [](const char* end) { return static_cast<bool>(FindObject(end)); });
 }
 
-/// Presses Home at a random moment of the level, or at its end's first sight if the level ends sooner; then Home has
-/// led back to the map.
+/// Whether the level has been claimed: its coins are on their way to the wallet.
+bool HasClaimShown() { return static_cast<bool>(FindObject("Coin Flight")); }
+
+/// How long a coin flight lasts, in game seconds: Home in flight is pressed within it.
+constexpr double kFlightSeconds = 2;
+
+/// Whether the visit's events since `from` report Home once at most, and the claim once before it when the claim came
+/// first, or not at all otherwise. Logs an error for each fault.
+void CheckReportsAtHome(const Player& player, std::size_t from, const Leaving& leaving) {
+    const std::vector<std::string> sent(player.events.begin() + static_cast<long>(from), player.events.end());
+    const auto count = [&](std::string_view ending) {
+        return std::ranges::count_if(sent, [&](const std::string& event) { return event.ends_with(ending); });
+    };
+    const auto first = [&](std::string_view ending) {
+        return std::ranges::find_if(sent, [&](const std::string& event) { return event.ends_with(ending); });
+    };
+    const long homes = count("_Home_Pressed"), claims = count("_Claim_Pressed") + count("_Claim_2x_Pressed");
+    const long claimsWanted = leaving.moment == HomeMoment::PartWay ? 0 : 1;
+    // Not every scene reports Home, nor the ear's decoration.
+    if (homes > 1) Log::Error("Home was reported {} times, not once", homes);
+    if (claims != claimsWanted)
+        Log::Error("the claim was reported {} times before the map, not {}", claims, claimsWanted);
+    const auto claim = std::ranges::min(first("_Claim_Pressed"), first("_Claim_2x_Pressed"));
+    if (claims > 0 && homes > 0 && claim > first("_Home_Pressed")) Log::Error("the claim was reported after Home");
+}
+
+/// Presses Home at a moment drawn for the level: part-way through it (or at its end's first sight if the level ends
+/// sooner), right after its claim, or while the claim's coins fly; then Home has led back to the map, and the visit's
+/// reports are checked.
 void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
     const double opened = Time::RealNow();
+    const std::size_t reportsFrom = player.events.size();
+    const int coinsAtOpening = Store::GetInt("Coins");
     // Drawn from the seed and the errand alone, so that one seed leaves each level at a moment of its own.
     std::seed_seq mixed{player.options.seed, static_cast<unsigned>(errand.level),
                         static_cast<unsigned>(std::hash<std::string>()(errand.category))};
     std::mt19937 draw(mixed);
     leaving.due = std::uniform_real_distribution(0.0, TypicalSeconds(errand))(draw);
-    player.interruption = [&leaving, opened] {
+    // Half the levels are left part-way; the others after their claim, at once or while the coins fly. The spa pays
+    // no coins, and is left part-way.
+    const int kind = std::uniform_int_distribution(0, 3)(draw);
+    if (errand.category != "older-ear" && kind >= 2) {
+        leaving.moment = kind == 2 ? HomeMoment::AfterClaim : HomeMoment::InFlight;
+        leaving.due = leaving.moment == HomeMoment::AfterClaim
+                          ? 0
+                          : std::uniform_real_distribution(0.1, kFlightSeconds - 0.2)(draw);
+    }
+    std::optional<double> claimedAt;
+    player.interruption = [&leaving, &claimedAt, opened] {
         const double now = Time::RealNow() - opened;
         if (!leaving.endedAt && HasEndShown()) leaving.endedAt = now;
-        if ((now < leaving.due && !leaving.endedAt) || !CanGoHome()) return false;
+        if (leaving.moment == HomeMoment::PartWay) {
+            if ((now < leaving.due && !leaving.endedAt) || !CanGoHome()) return false;
+        } else {
+            if (!claimedAt && HasClaimShown()) claimedAt = now;
+            if (!claimedAt || now - *claimedAt < leaving.due || !CanGoHome()) return false;
+        }
         leaving.pressedAt = now;
         return true;
     };
     try {
         PlayToClaim(player);
+        // The claim has been pressed, and its coins are about to fly.
+        if (leaving.moment != HomeMoment::PartWay) player.Wait(kFlightSeconds);
     } catch (const Interrupted&) {
         leaving.pressed = true;
         player.Step("going home");
         GoHome(player);
         leaving.coinsAtHome = Store::GetInt("Coins");
+        leaving.paidAtHome = leaving.coinsAtHome - coinsAtOpening;
+        CheckReportsAtHome(player, reportsFrom, leaving);
         return;
     }
     player.interruption = nullptr;
     leaving.endedAt = leaving.endedAt.value_or(Time::RealNow() - opened);
+    if (leaving.moment != HomeMoment::PartWay) {
+        throw Stall(fmt::format("Home was due {:.1f} s after the claim, but could not be pressed then", leaving.due));
+    }
     throw Stall(
         fmt::format("Home was due {:.1f} s into the level, but could not be pressed from then, nor from the "
                     "sight of its end at {:.1f} s, to its claim",
@@ -142,11 +198,14 @@ bool Attempt(Player& player, const Errand& errand, const std::optional<Leaving>&
     line["coins"] = Store::GetInt("Coins");
     line["home"] = leaving && leaving->pressed;
     if (leaving) {
+        constexpr const char* kMoments[] = {"part way", "after claim", "in flight"};
+        line["home_moment"] = kMoments[static_cast<int>(leaving->moment)];
         line["home_due"] = std::round(leaving->due * 10) / 10;
         line["ended_at"] = leaving->endedAt ? nlohmann::json(std::round(*leaving->endedAt * 10) / 10) : nullptr;
         if (leaving->pressed) {
             line["home_at"] = std::round(*leaving->pressedAt * 10) / 10;
             line["coins_at_home"] = leaving->coinsAtHome;
+            line["paid_at_home"] = leaving->paidAtHome;
         }
     }
     line["events"] = std::exchange(player.events, {});
@@ -206,7 +265,8 @@ int main(int argc, char** argv) {
         "--fast-strokes", options.fastStrokes,
         "Move the finger up to 300 pixels a frame in every stroke, as a quick child or a slow machine does");
     program.add_flag("--sound-off", options.soundOff, "Switch the sound effects off in the settings first");
-    program.add_flag("--home", home, "Press Home at a random moment of each level, then play it through");
+    program.add_flag("--home", home,
+                     "Press Home at a random moment of each level, or after its claim, then play it through");
     program.add_option("--remote", options.remote, "A JSON object of remote keys")->check(CLI::ExistingFile);
     program.add_option("--data-dir", options.dataDir, "Where progress is kept; a temporary folder otherwise");
     program.add_option("--shots", options.shots, "A folder for a picture of each step");

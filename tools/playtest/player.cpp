@@ -196,8 +196,13 @@ void Player::Feed(Change change, Vec2 point, int finger) {
     constexpr const char* kPhases[] = {"down", "move", "up"};
     record_ << fmt::format(R"({{"t": {:.3f}, "phase": "{}", "x": {:.0f}, "y": {:.0f})", Time::RealNow(),
                            kPhases[static_cast<int>(change)], point.x, Screen::kHeight - point.y);
-    if (change == Change::Down) record_ << fmt::format(R"(, "seen": [{}])", fmt::join(SeenAround(point), ", "));
+    if (change == Change::Down) {
+        record_ << fmt::format(R"(, "seen": [{}])", fmt::join(SeenAround(point), ", "));
+        sentAtDown_ = events.size();
+    }
     if (change == Change::Up && doneAtOnce_) record_ << R"(, "done at once": true)";
+    if (change == Change::Up && events.size() > sentAtDown_)
+        record_ << fmt::format(R"(, "sent": {})", events.size() - sentAtDown_);
     if (change != Change::Move) doneAtOnce_ = false;
     record_ << "}\n";
 }

@@ -237,6 +237,10 @@ private:
     /// Whether the finger lets go the frame that the work it does is seen done. The recording says so: a replay in a
     /// window whose frames and physics steps fall elsewhere may need the finger down a moment longer for that work.
     bool doneAtOnce_ = false;
+    /// The analytics sent when the finger last went down. The recording says how many more were sent before it lifts:
+    /// a replay keeps the finger down until the window's game has sent as many, as the work that the finger held is
+    /// done there too.
+    std::size_t sentAtDown_ = 0;
     /// Where the second finger is down, if it is.
     std::optional<Vec2> secondFinger_;
     Handle<GameObject> inHand_, aimed_;

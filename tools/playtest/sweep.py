@@ -4,8 +4,8 @@
 A play passes when the playtest exits with 0 and prints its one line, finished and with no error, and the coins it
 paid are the level's plain reward, or twice it after a doubled claim. With --home, Home must have been pressed, at
 the moment chosen for it or at the first sight of the level's end if that came sooner, the wallet must hold nothing of
-the level when Home has brought the player back to the map, and nothing of the level may happen between Home and its
-next opening.
+the level when Home has brought the player back to the map (or the claim's pay, when Home was chosen to follow the
+claim), and nothing of the level may happen between Home and its next opening.
 
     tools/playtest/sweep.py [--playtest build/playtest] [--seeds 100-139] [--fps 13,24,60] [--modes plain,home]
                             [--hands sloppy,straight] [--jobs 6] [--rewards FILE] [--log FILE] [--only level-5,ear,...]
@@ -121,18 +121,30 @@ def check(run, rewards):
         failures.append(("exit", f"exit code {run['returncode']}"))
 
     reward = rewards[run["errand"]]
-    doubled = any(event.endswith("_Claim_2x_Pressed") for event in line["events"])
+    # Home after a claim splits the line: the claim that Home followed, and the replay's.
+    events = line["events"]
+    home = next((index for index, event in enumerate(events) if event.endswith("_Home_Pressed")), None)
+    before, after = (events[:home], events[home + 1:]) if run["home"] and home is not None else ([], events)
+    claimed_first = run["home"] and line["home"] and line.get("home_moment", "part way") != "part way"
+    paid_first = line.get("paid_at_home", 0) if claimed_first else 0
+    doubled = any(event.endswith("_Claim_2x_Pressed") for event in after)
     shown["twice"] = doubled
-    if line["coins"] != (2 if doubled else 1) * reward:
-        failures.append(("payment", f"paid {line['coins']}, the reward being {reward}, "
-                         f"{'doubled' if doubled else 'claimed once'}"))
+    if line["coins"] - paid_first != (2 if doubled else 1) * reward:
+        failures.append(("payment", f"paid {line['coins'] - paid_first} in the play through, the reward being "
+                         f"{reward}, {'doubled' if doubled else 'claimed once'}"))
     if run["home"]:
         ended = line["ended_at"]
-        shown["home_at_end"] = line["home"] and ended is not None and line["home_at"] >= ended
+        shown["home_after_claim"] = claimed_first
+        shown["home_at_end"] = line["home"] and not claimed_first and ended is not None and line["home_at"] >= ended
         if not line["home"]:
             failures.append(("home-not-pressed", f"Home due at {line['home_due']} s, the level ended at {ended} s"))
+        if claimed_first:
+            first_doubled = any(event.endswith("_Claim_2x_Pressed") for event in before)
+            if paid_first != (2 if first_doubled else 1) * reward:
+                failures.append(("paid-at-home", f"{paid_first} coins paid by the claim that Home followed, the "
+                                 f"reward being {reward}"))
         if line["home"]:
-            if line.get("coins_at_home", 0) != 0:
+            if not claimed_first and line.get("coins_at_home", 0) != 0:
                 failures.append(("paid-before-replay", f"{line['coins_at_home']} coins once Home was pressed"))
             ran_on = ran_on_after_home(line["events"])
             if ran_on:
@@ -207,6 +219,7 @@ def main():
             figures["home plays"] += run["home"]
             figures["home pressed"] += bool(shown.get("home"))
             figures["home at the end"] += bool(shown.get("home_at_end"))
+            figures["home after claim"] += bool(shown.get("home_after_claim"))
             for kind, _ in failures:
                 kinds[kind] += 1
             if failures:
@@ -227,7 +240,8 @@ def main():
     summary = (f"runs {figures['runs']} of {len(plan)} ({whole} whole seeds); "
                f"failed {len(failed)} ({', '.join(f'{kind} {count}' for kind, count in sorted(kinds.items())) or 'none'}); "
                f"Home pressed in {figures['home pressed']} of {figures['home plays']} plays with Home, "
-               f"{figures['home at the end']} of them at the first sight of the level's end; "
+               f"{figures['home at the end']} of them at the first sight of the level's end, "
+               f"{figures['home after claim']} after the claim; "
                f"paid once {figures['once']}, twice {figures['twice']}")
     print(summary)
     for run, failures in sorted(failed, key=lambda item: item[0]["command"]):

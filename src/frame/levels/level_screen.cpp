@@ -39,6 +39,7 @@ void LevelScreen::OnHomePressed() {
     Tween::KillAll();
     // A level left half way pays nothing, now or when it is played again.
     CoinManager::CurrentCoins = 0;
+    ReportPending();
     if (!reportsAfterwards) ReportHome();
     AudioManager::PlayMusic(titleBg);
     PlayLoading([this] {
@@ -113,12 +114,18 @@ void LevelEndScreen::Pay(int times, bool reportOnLanding) {
     coinPanel->SetActive(true);
     CoinManager::AddCoins(times * std::exchange(CoinManager::CurrentCoins, 0));
     UpdateCoinText();
-    CoinReward::OnComplete = [this, reportOnLanding] {
-        if (reportOnLanding) FirebaseEventController::ClaimPressed(LevelData::ShownNumber());
+    _claimToReport = reportOnLanding;
+    CoinReward::OnComplete = [this] {
+        ReportPending();
         Tween::KillAll();
         AudioManager::PlayMusic(titleBg);
         PlayLoading(LeaveFinishedLevel);
     };
+}
+
+// A claim is reported once: when its coins land, or at a Home that cuts their flight short.
+void LevelEndScreen::ReportPending() {
+    if (std::exchange(_claimToReport, false)) FirebaseEventController::ClaimPressed(LevelData::ShownNumber());
 }
 
 void LevelEndScreen::LeaveFinishedLevel() {

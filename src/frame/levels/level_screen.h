@@ -32,6 +32,8 @@ public:
 protected:
     /// Home was pressed: the place to report that, and to reset the activity counters.
     virtual void ReportHome() {}
+    /// Home was pressed: whatever a press before it has still to report goes out now, before Home's own report.
+    virtual void ReportPending() {}
     /// The loading screen has just covered the level.
     virtual void OnCovered() {}
 
@@ -73,8 +75,11 @@ protected:
 
 private:
     void PutAway() override;
+    void ReportPending() override;
     void Pay(int times, bool reportOnLanding);
     static void LeaveFinishedLevel();
 
     bool _photographed = false, _paid = false;
+    /// A claim whose report waits for its coins to land.
+    bool _claimToReport = false;
 };

@@ -159,7 +159,8 @@ void HairAnimationController::Hold(bool held) {
     if (LoadingCheck::isLoadingOpem) return;
     const Obj wax = LegCleaningManager::instance->hairLayerImage;
     if (held) {
-        Animate(wax, "Wax Animation");
+        // The strip peels on from where the last hold left it: the holds add up to the whole peel.
+        Resume(wax, "Wax Animation");
         Hide(wax->Child(0));
         AnimatorOf(wax->Child(0)).SetEnabled(false);
     } else {

@@ -41,8 +41,8 @@ void BaseDrag::OnPress() {
     _isDragging = true;
     // Taken again before its hint came back, it needs none.
     _askingAgain.Stop();
-    // A tool taken while it still slides in is taken where it was going, and goes back there when let go.
-    Tween::Kill(gameObject(), true);
+    // A tool taken while it still slides stops where it is, and goes back there when let go.
+    Tween::Kill(gameObject());
     _startPosition = gameObject().LocalPosition();
 }
 
