@@ -164,7 +164,9 @@ TEST_F(Gloves, ShowTheToolWhereItWorksWhenItsEndHangsFarFromTheFinger) {
     kit::AddMainCamera();
     GameObject& tool = CreateObject("Tweezers", {-1, -2});
     tool.Add<SpriteRenderer>(Sprite("kit/hints/arrow"));
-    tool.AddChild("Tips", {0, 1.5}).Add<SpriteRenderer>(Sprite("kit/hints/ring"));
+    // Its tips: a picture turned, shrunk, mirrored and pivoted at a corner.
+    GameObject& tips = tool.AddChild("Tips", {0, 1.5}).SetLocalAngle(30).SetLocalScale({-0.5, 0.7, 1});
+    tips.Add<SpriteRenderer>(Sprite("kit/hints/glove"));
     GameObject& target = CreateObject("Splinter", {1, 2});
     // The finger holds the tool 1.5 below its tips, so it stops that far below the splinter.
     GameObject& object = kit::AddDragHint(tool, "Hint", {}, target);
@@ -179,12 +181,19 @@ TEST_F(Gloves, ShowTheToolWhereItWorksWhenItsEndHangsFarFromTheFinger) {
         Frame();
         if (hint.ghost.size() != 2 || hint.ghost[1]->color.a < 0.3f) continue;
         seen = true;
-        // The tips' likeness is drawn on the splinter, at the size and turn of the tool itself.
+        // Each point of each picture is drawn as far on as the finger goes: the tips' pivot on the splinter.
         EXPECT_LT(Distance(ScreenPointOf(hint.ghost[1]->gameObject()), camera.WorldToScreen({1, 2})), 1);
-        EXPECT_LT(Distance(ScreenPointOf(hint.ghost[0]->gameObject()), camera.WorldToScreen({-1, -2}) + shift), 1);
-        const float ringAcross =
-            (camera.WorldToScreen({Sprite("kit/hints/ring").Size().x, 0}) - camera.WorldToScreen({})).x;
-        EXPECT_NEAR(DrawnBox(*hint.ghost[1]).Size().x, ringAcross, 1);
+        for (int part = 0; part < 2; ++part) {
+            const auto& picture = *(part == 0 ? tool : tips).Get<SpriteRenderer>();
+            const GameObject& likeness = hint.ghost[part]->gameObject();
+            const Rect bounds = picture.LocalBounds(), rect = likeness.LocalRect();
+            for (const Vec2 along : {Vec2(0, 0), Vec2(1, 0), Vec2(0.3f, 1)}) {
+                const Vec2 at = bounds.min + Vec2(along.x * bounds.Size().x, along.y * bounds.Size().y);
+                const Vec2 drawn = rect.min + Vec2(along.x * rect.Size().x, along.y * rect.Size().y);
+                EXPECT_LT(Distance(ScreenPointOf(likeness, drawn), ScreenPointOf(picture.gameObject(), at) + shift), 1)
+                    << "part " << part << " at " << along.x << ", " << along.y;
+            }
+        }
     }
     EXPECT_TRUE(seen);
 }

@@ -72,7 +72,7 @@ Pose HoldPose(float t, float holdSeconds) {
     const bool pressed = t >= down / 2 && t < up + kPressSeconds / 2;
     // The ring stays while the finger is down, and fills in the time that the act takes: a press held, not taps.
     return {.press = Smooth(t, 0, down) - Smooth(t, up, up + kPressSeconds),
-            .ripple = pressed ? 0.4f : 1,
+            .ripple = pressed ? 0.55f : 1,
             .fill = pressed ? Between(t, down, down + holdSeconds) : -1};
 }
 
