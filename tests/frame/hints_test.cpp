@@ -100,8 +100,12 @@ TEST_F(Gloves, AreDrawnOverWhateverComesAfterThemOrSortsAboveThem) {
     const auto& inWorld = *kit::AddTapHint(low, "World Hint", {0, -2}).SetActive(true).Get<kit::GloveHint>();
     GameObject& cover = CreateObject("Cover", {0.5, -2.5}).Add<SortingGroup>(2).gameObject();
     cover.Add<SpriteRenderer>(Sprite("kit/ui/white")).gameObject().SetLocalScale(40);
+    // On a canvas within another, sorted above a third that covers it.
+    GameObject& inner = canvas.AddChild("Inner").Add<Canvas>(Canvas::Mode::Overlay, 30).gameObject();
+    const auto& nested = *kit::AddTapHint(inner, "Inner Hint", {-250, -300}).SetActive(true).Get<kit::GloveHint>();
+    kit::AddPicture(kit::AddOverlay("Sheet", 20), Sprite("kit/ui/white"), {-190, -360}, {300, 300});
     Advance(0.5);
-    for (const kit::GloveHint* hint : {&onCanvas, &inWorld}) {
+    for (const kit::GloveHint* hint : {&onCanvas, &inWorld, &nested}) {
         ASSERT_GT(hint->glove->color.a, 0.9f);
         // Most of the glove's picture shows; the rest of its box is clear.
         EXPECT_GT(TexelsShownBy(*hint), 4000) << hint->gameObject().name;

@@ -9,9 +9,10 @@ using Gesture = GloveHint::Gesture;
 
 /// The order among the sprites of the world of a hint that stands on a canvas drawn among them.
 constexpr int kHintOrder = 1000;
-/// The order of the canvas of a hint that stands in the world: over all of it, and over the bars and panels drawn on
-/// it, but under the photos, the flash and the loading screen that cover the whole level.
-constexpr int kWorldHintOrder = Order::kHud + 1;
+/// The order of the canvas of a hint that stands in the world: over all of it, and over the bars and panels that a
+/// scene draws on it (up to 60), but under what covers the whole scene for a moment (a fade to black at 70, the
+/// celebrations, the finish panel) and under the level's own buttons, whose gloves come over them.
+constexpr int kWorldHintOrder = 69;
 /// How many arrows mark a swipe's way before the one at its end.
 constexpr int kTrailArrows = 3;
 /// How far the glove's picture reaches about its fingertip, in pixels at its own size, with the screen's y up; and
@@ -72,7 +73,7 @@ Pose HoldPose(float t, float holdSeconds) {
     const bool pressed = t >= down / 2 && t < up + kPressSeconds / 2;
     // The ring stays while the finger is down, and fills in the time that the act takes: a press held, not taps.
     return {.press = Smooth(t, 0, down) - Smooth(t, up, up + kPressSeconds),
-            .ripple = pressed ? 0.55f : 1,
+            .ripple = pressed ? 0.5f : 1,
             .fill = pressed ? Between(t, down, down + holdSeconds) : -1};
 }
 
@@ -200,7 +201,12 @@ GameObject& AddLayer(GameObject& hint) {
     GameObject& layer = hint.AddChild("Glove Layer");
     layer.layer = kNoPhotoLayer;
     const Canvas* outer = OutermostCanvas(hint);
-    const int order = !outer ? kWorldHintOrder : outer->IsOverlay() ? outer->sortingOrder + 1 : kHintOrder;
+    // Over the canvas it stands on, and over any canvas within that which holds it.
+    int order = outer ? outer->sortingOrder : 0;
+    for (const GameObject* at = &hint; at; at = at->Parent().get()) {
+        if (const auto canvas = at->Get<Canvas>()) order = std::max(order, canvas->sortingOrder);
+    }
+    order = !outer ? kWorldHintOrder : outer->IsOverlay() ? order + 1 : kHintOrder;
     layer.Add<Canvas>(Canvas::Mode::Overlay, order);
     return layer;
 }
