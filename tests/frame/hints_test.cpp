@@ -200,6 +200,12 @@ TEST_F(Gloves, ShowTheToolWhereItWorksWhenItsEndHangsFarFromTheFinger) {
         }
     }
     EXPECT_TRUE(seen);
+    // A tool taken up, or one whose end no longer hangs far, leaves no likeness behind.
+    for (int frame = 0; frame < 300 && hint.ghost[1]->color.a < 0.3f; ++frame) Frame();
+    ASSERT_GT(hint.ghost[1]->color.a, 0.3f);
+    hint.ghostOf = nullptr;
+    Frame();
+    for (const Handle<Image>& likeness : hint.ghost) EXPECT_EQ(likeness->color.a, 0);
 }
 
 }  // namespace

@@ -334,9 +334,14 @@ void GloveHint::Show() {
               shown * (0.35f + 0.65f * (1 - chase)));
     }
     if (ghostOf) {
-        // The tool moves with the finger: where the finger reaches the target, the tool stands that much further on.
-        const Vec2 reached = route[route.size() - 1 - (target ? sweep.size() : 0)];
-        ShowGhost(reached - route.front(), shown * Smooth(pose.along, 0.55f, 1) * std::min(1.0f, pose.alpha * 2));
+        // The tool moves with the finger: where the finger reaches the target, before any scrub or rub there, the
+        // tool stands that much further on. It shows as the finger comes near.
+        const std::size_t after = std::min(route.size() - 1, std::max(rubLegs, target ? sweep.size() : 0));
+        const float approach = Approach(*this, route).second;
+        ShowGhost(route[route.size() - 1 - after] - route.front(),
+                  shown * Smooth(pose.along, 0.55f * approach, approach) * std::min(1.0f, pose.alpha * 2));
+    } else {
+        for (const Handle<Image>& part : ghost) part->color.a = 0;
     }
 }
 
