@@ -108,7 +108,10 @@ public:
         const Vec2 spot = MiddleOf(*target);
         marker->SetPosition(spot);
         if (inHand) return;
-        if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool), gesture == Gesture::Rub);
+        // A tool with clips of its own, as the glue tube, is set to work by the rules at its touch; one without, as
+        // the bud, the pad or the tissue, is rubbed there.
+        const bool rubs = gesture == Gesture::Rub && !tool->Get<Animator>();
+        if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool), rubs);
         // A tool is not tapped but taken somewhere: to whatever waits for it.
         if (IsTool(*target) && gesture == Gesture::Tap) {
             if (const Thing waiting = coach->Waiting())
