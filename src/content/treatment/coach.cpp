@@ -110,7 +110,7 @@ public:
         if (inHand) return;
         // A tool with clips of its own, as the glue tube, is set to work by the rules at its touch; one without, as
         // the bud, the pad or the tissue, is rubbed there.
-        const bool rubs = gesture == Gesture::Rub && !tool->Get<Animator>();
+        const bool rubs = carries && gesture == Gesture::Rub && !tool->Get<Animator>();
         if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool), rubs);
         // A tool is not tapped but taken somewhere: to whatever waits for it.
         if (IsTool(*target) && gesture == Gesture::Tap) {
