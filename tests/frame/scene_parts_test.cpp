@@ -88,7 +88,7 @@ TEST_F(SceneParts, AHintIsDrawnUprightAndAtOneSizeWhateverItStandsOn) {
     const Handle<kit::GloveHint> hint = kit::AddRubHint(tool, "Hint").SetActive(true).Get<kit::GloveHint>();
     Advance(0.5);
     const GameObject& glove = hint->glove->gameObject();
-    EXPECT_LT(Distance(ScreenPointOf(glove, {1, -1}) - ScreenPointOf(glove), Vec2(128, -128) * 0.92f), 1);
+    EXPECT_LT(Distance(ScreenPointOf(glove, {100, -100}) - ScreenPointOf(glove), Vec2(100, -100) * 0.92f), 1);
     EXPECT_LT(Distance(ScreenPointOf(glove), {360, 640}), 50);
 }
 

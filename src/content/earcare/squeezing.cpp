@@ -6,6 +6,9 @@
 namespace content::earcare {
 namespace {
 
+/// How long the cotton stick is held in a pore to twist the clog out.
+constexpr float kTwistSeconds = 3;
+
 using namespace TrelvicNew;
 using enum EarsAnimations;
 
@@ -56,7 +59,7 @@ CottonStickData::CottonStickAssets AddCloggedPore(GameObject& holder) {
     const Vec3 in = By(-58, 0), half = By(-22, 0);
     AddHeldClip(
         stick,
-        Clip(3)
+        Clip(kTwistSeconds)
             .Position(
                 stick,
                 {{0, By(4, 0)}, {0.5f, in}, {0.9f, half}, {1.3f, in}, {1.7f, half}, {2.1f, in}, {2.7f, By(60, 0)}})
@@ -64,7 +67,7 @@ CottonStickData::CottonStickAssets AddCloggedPore(GameObject& holder) {
             .Alpha(muck, {{0.5f, 0}, {1.3f, 1}})
             .Size(shrinking, {{0, 1}, {2.1f, 0.85f}, {2.9f, 0}})
             .At(2.6f, [&sparkle] { sparkle.Play(); })
-            .At(3, [&event] { event.OnCottonStickAnimationComplete(); }));
+            .At(kTwistSeconds, [&event] { event.OnCottonStickAnimationComplete(); }));
     return {stick, pore, clog};
 }
 
@@ -174,7 +177,7 @@ Step CottonStick(int pores) {
         controller.cottonStickPositionData = AddPositions<CottonStickPositionData>(root, art);
         controller.cottonStickTotalCount = std::ssize(visit.spots) - 1;
         controller.handIndication = kit::AddTapHint(tool, "Hint", Rotated(By(0, -120), art.tilt)).SetActive(true);
-        GameObject& hold = kit::AddHoldHint(root, "Hold hint", Px(500, 1090));
+        GameObject& hold = kit::AddHoldHint(root, "Hold hint", Px(500, 1090), kTwistSeconds);
         controller.indication = hold;
         // The glove holds the stick where it stands, in whichever pore that is.
         EveryFrame(root, [&hold] {

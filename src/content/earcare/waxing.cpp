@@ -107,7 +107,7 @@ void AddRollingStrip(GameObject& strip, const Client& client) {
                                         .Position(back, {{0, -half}, {kSeconds, half}})
                                         .At(0.3f, [&peel] { peel.Play(); })
                                         .At(kSeconds, [&event] { event.OnWaxAnimationCompleted(); }));
-    GameObject& hint = kit::AddHoldHint(strip, "Hold hint", By(0, -40));
+    GameObject& hint = kit::AddHoldHint(strip, "Hold hint", By(0, -40), kSeconds);
     EveryFrame(strip, [&hint, &roll] { hint.SetActive(!roll.IsEnabled() && !roll.IsFinished()); });
 }
 

@@ -26,6 +26,8 @@ constexpr Vec2 kBrushDrawnFromRest{0.57, 0.82};
 constexpr float kAnkletScale = 0.85f;
 /// Where a tool waits while its group has not yet slid in.
 constexpr float kOffStage = 6;
+/// How long the wax strip takes to peel off the shin: its nine rolls and a moment more.
+constexpr float kWaxSeconds = 9 * 0.32f + 0.2f;
 
 /// A leg point of the picture's sheet, in pixels from its top left.
 constexpr Vec2 OnSheet(float x, float y) { return {(x - 360) / 128, (640 - y) / 128}; }
@@ -140,7 +142,8 @@ void AddHair(LegCleaningManager& leg, GameObject& root, GameObject& shin) {
     wax.Add<BoxCollider>(cream.Size() * 0.85f, cream.Bounds().Centre()).SetEnabled(false);
     GameObject& hint = wax.AddChild("Hint", kShinMiddle - wax.LocalPosition()).SetActive(false);
     hint.Add<Animator>().AddState("Machine Indication", Clip(1).Loop().Size(hint, {{0, 1}, {0.5f, 1.08f}, {1, 1}}));
-    kit::AddHoldHint(hint, "Glove").SetActive(true);
+    // As long as the whole peel: the strip comes off only while the finger stays down.
+    kit::AddHoldHint(hint, "Glove", {}, kWaxSeconds).SetActive(true);
     GameObject& roll = wax.AddChild("Roll").SetActive(false).SetLocalScale(0.72f);
     roll.Add<SpriteRenderer>(Art("leg/peel_roll"), Order::kCream + 1);
     auto& peel = wax.Add<HairAnimationController>();

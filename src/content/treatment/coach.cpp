@@ -68,11 +68,16 @@ Vec2 LandingOn(const GameObject& target, Vec2 spot, const GameObject& tool) {
         nearSide);
 }
 
-/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`.
-void ShowCarrying(kit::GloveHint& glove, const GameObject& tool, Vec2 spot) {
+/// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`, and rubbing there
+/// if the work is a rub.
+void ShowCarrying(kit::GloveHint& glove, const GameObject& tool, Vec2 spot, bool rubs = false) {
+    // As wide as a smear, and as long as the bud or the pad takes to clean one.
+    constexpr Vec2 kRubAcross{0.9, 0.2};
+    constexpr float kRubSeconds = 3;
     const Vec2 grip = GripOf(tool);
     glove.gesture = Gesture::Drag;
     glove.path = {spot - HangOf(tool) - grip};
+    kit::RubAtEnd(glove, rubs ? kRubAcross : Vec2(), kRubSeconds);
     glove.gameObject().SetPosition(grip).SetActive(true);
 }
 
@@ -103,7 +108,10 @@ public:
         const Vec2 spot = MiddleOf(*target);
         marker->SetPosition(spot);
         if (inHand) return;
-        if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool));
+        // A tool with clips of its own, as the glue tube, is set to work by the rules at its touch; one without, as
+        // the bud, the pad or the tissue, is rubbed there.
+        const bool rubs = carries && gesture == Gesture::Rub && !tool->Get<Animator>();
+        if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool), rubs);
         // A tool is not tapped but taken somewhere: to whatever waits for it.
         if (IsTool(*target) && gesture == Gesture::Tap) {
             if (const Thing waiting = coach->Waiting())
@@ -162,6 +170,11 @@ GameObject& AddMarker(GameObject& parent, std::string name, Vec2 at) {
     marker.Add<SpriteRenderer>(Sprite("kit/hints/ring"), kMarkerOrder);
     marker.Add<Animator>().AddState("Pulse", Clip(1).Loop().Size(marker, {{0, 0.85f}, {0.5f, 1.15f}, {1, 0.85f}}));
     return marker;
+}
+
+GameObject& HoldFor(GameObject& hint, float seconds) {
+    hint.GetInChildren<kit::GloveHint>()->holdSeconds = seconds;
+    return hint;
 }
 
 void Coach::OnAttach() { _reminder = kit::AddDragHint(CreateObject("Reminder"), "Glove", {}, Vec2()); }

@@ -44,6 +44,8 @@ bool IsHeld(const GameObject& tool);
 Vec2 TipOffset(const GameObject& tool);
 /// The part of the tool that meets its targets, in the world: the box of its tip, or the tip of its picture.
 Vec2 WorkingEndOf(const GameObject& tool);
+/// Lets a hint's hold stay down as long as the act that it shows: the press must last that long.
+GameObject& HoldFor(GameObject& hint, float seconds);
 /// A ring that pulses for as long as it shows.
 GameObject& AddMarker(GameObject& parent, std::string name, Vec2 at = {});
 

@@ -238,7 +238,7 @@ private:
             stage.When(
                 [&game = game, &placed, number] { return game.counterForCottonStick >= number && !placed.IsActive(); },
                 [&sore] { Tween::Fade(SpriteOf(sore), 0, 0.5f); });
-            return coach.PointAt({placed.Child(1)}, Gesture::Hold);
+            return HoldFor(coach.PointAt({placed.Child(1)}, Gesture::Hold), Stage::kRubSeconds);
         };
         items.cottonStick1HandIndication = place(1, &Events::OnCompleteCottonStickFirstAnimation);
         items.cottonStick2HandIndication = place(2, &Events::OnCompleteCottonStickSecondAnimation);

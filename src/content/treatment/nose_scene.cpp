@@ -179,6 +179,7 @@ private:
         SpriteOf(mask)->SetEnabled(false);
         items.noseMaskHandIndication = coach.LeadTo({mask});
         items.noseMaskTappingHandIndication = coach.PointAt({mask}, Gesture::Hold);
+        HoldFor(*items.noseMaskTappingHandIndication, kSeconds);
 
         // A fold runs from left to right. Only what is beyond it shows, of the strip and of its turned-over back.
         GameObject& back = AddPicture(mask, "Back", Art("nose/strip_back"), {}, Layer::kStrip + 1);
@@ -327,6 +328,7 @@ private:
             stage.PlacedStick(id, "Cotton Stick Mask", kAt, stage.Raise(id, &Events::OnCompleteCottonStickAnimation));
         placed.Add<Events>();
         items.cottonStickTappingHandIndication = coach.PointAt({placed.Child(1)}, Gesture::Hold);
+        HoldFor(*items.cottonStickTappingHandIndication, Stage::kRubSeconds);
         stage.When([&rubbing = *placed.Get<Animator>()] { return rubbing.StateTime() > rubbing.StateLength() / 2; },
                    [&pimple] { Tween::Fade(SpriteOf(pimple), 0, 0.6f); });
     }

@@ -262,7 +262,7 @@ GameObject& Stage::PlacedStick(std::string id, std::string latherId, Vec2 spot, 
     GameObject& lather = Mark(tools, std::move(latherId), Mess("foam", 0.5f), spot, Layer::kLotion);
     lather.SetLocalScale(0.4f).SetActive(false);
 
-    constexpr float kSeconds = 1.8f;
+    constexpr float kSeconds = kRubSeconds;
     constexpr int kKeys = 32;
     Keyframes<Vec3> circles{{0, {}}};
     for (int i = 1; i <= kKeys; ++i) circles.push_back({kSeconds * i / kKeys, Rotated({0.08, 0}, 45.0f * i)});

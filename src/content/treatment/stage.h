@@ -50,6 +50,8 @@ public:
 
     /// Registers an object under its name.
     GameObject& Register(GameObject& object);
+    /// How long a placed cotton stick is held to rub.
+    static constexpr float kRubSeconds = 1.8f;
     GameObject& Group(GameObject& parent, std::string id, Vec2 at = {});
     GameObject& Mark(GameObject& parent, std::string id, Sprite sprite, Vec2 at, int order);
     GameObject& Pus(GameObject& parent, std::string id, PusShape shape, Vec2 at);

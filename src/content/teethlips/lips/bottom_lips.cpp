@@ -168,7 +168,7 @@ BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, Gam
         spots.push_back(spot);
     }
     AddCarryHint(scene, "Bottom Lips Repair Glue Indication", glue.tool, glue.tip, spots);
-    AddCarryHint(scene, "Bottom Lips Tissue Indication", tissue, tissue, spots);
+    AddCarryHint(scene, "Bottom Lips Tissue Indication", tissue, tissue, spots, kTissueRub);
     return data;
 }
 

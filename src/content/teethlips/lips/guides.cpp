@@ -107,11 +107,18 @@ void MarkHandle(GameObject& tool) {
     ShowWhile(marker, [&tool] { return IsWaitingToBePickedUp(tool); });
 }
 
-void AddCarryHint(const MouthScene& scene, std::string id, GameObject& tool, GameObject& tip, Targets targets) {
+void AddCarryHint(const MouthScene& scene, std::string id, GameObject& tool, GameObject& tip, Targets targets,
+                  Vec2 rubAcross) {
+    // A little beyond what wiping a spot takes; and from how far the tip hangs from the finger its likeness shows.
+    constexpr float kRubSeconds = 2.2f, kFarHang = 0.35f;
     GameObject& hint = AddHint(scene, std::move(id));
     GameObject& goal = hint.AddChild("Goal");
     GameObject& glove = kit::AddDragHint(hint, "Glove", {}, goal);
+    kit::RubAtEnd(*glove.Get<kit::GloveHint>(), rubAcross, kRubSeconds);
     EveryFrame(hint, [&, targets] {
+        glove.Get<kit::GloveHint>()->ghostOf = &tip != &tool && Distance(MiddleOf(tip), tool.Position().xy()) > kFarHang
+                                                   ? Handle<GameObject>(tool)
+                                                   : nullptr;
         // The rules show a hint half a second late, by when a quick player may be using the tool already.
         const Handle<GameObject> target = NextFor(tip, targets);
         glove.SetActive(target && IsWaitingToBePickedUp(tool));

@@ -25,8 +25,12 @@ void MarkWhileArmed(GameObject& parent, Vec2 at, GameObject& target);
 void MarkHandle(GameObject& tool);
 
 // Hints for the rules to show, each about the first of `targets` that is armed.
-/// The glove carries `tool` until its `tip` is on the target.
-void AddCarryHint(const MouthScene& scene, std::string id, GameObject& tool, GameObject& tip, Targets targets);
+/// The glove carries `tool` until its `tip` is on the target; for a tool that wipes, it rubs there across `rubAcross`
+/// in the world. Where the tip hangs far from the finger, a likeness of the tool shows it meeting the target.
+void AddCarryHint(const MouthScene& scene, std::string id, GameObject& tool, GameObject& tip, Targets targets,
+                  Vec2 rubAcross = {});
+/// How wide a tissue's glove rubs across a spot.
+inline constexpr Vec2 kTissueRub{0.55, 0.08};
 /// An arrow bobs over the target.
 void AddArrowHint(const MouthScene& scene, std::string id, Targets targets);
 /// The glove rubs the target.

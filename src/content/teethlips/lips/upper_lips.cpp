@@ -62,7 +62,7 @@ BottomLipsRepairGlueData AddCracks(const MouthScene& scene, GameObject& lip, Gam
     AddArrowHint(scene, "Upper Lips Repair Glue Drag Indication", {spot});
 
     GameObject& tissue = AddTissue(scene, tools, InCloseUp({-0.2, -1.85}));
-    AddCarryHint(scene, "Upper Lips Tissue Box Indication", tissue, tissue, {spot});
+    AddCarryHint(scene, "Upper Lips Tissue Box Indication", tissue, tissue, {spot}, kTissueRub);
     AddRubHint(scene, "Upper Lips Tissue Box Drag Indication", {spot});
     return {glue.tool, tissue, glue.tip, {bruise.Get<SpriteRenderer>()}, {{spot, cracks, {}}}};
 }

@@ -43,7 +43,7 @@ void AddSpiders(const Surgery& surgery, GameObject& group) {
         data.spiderData.push_back({spider, outline});
         spiders.push_back(spider);
     }
-    surgery.AddHint("Teeth Dirty Tweezer", {{tweezer, spiders, true}});
+    surgery.AddHint("Teeth Dirty Tweezer", {{.tool = tweezer, .targets = spiders, .anyOrder = true}});
 }
 
 void AddDust(DirtyData& data, GameObject& group) {
@@ -183,7 +183,7 @@ void BuildDirt(const Surgery& surgery) {
 
     GameObject& tissue = AddTissue(surgery, group);
     data.dirtToolsList.push_back({"Tissue", tissue});
-    surgery.AddHint("Teeth Dirty Tissue", {{tissue, data.dust}, {tissue, {data.waterLayer}}});
+    surgery.AddHint("Teeth Dirty Tissue", {{tissue, data.dust, kTissueRub}, {tissue, {data.waterLayer}, kTissueRub}});
 }
 
 }  // namespace content::teeth

@@ -57,7 +57,8 @@ void BuildInjection(const Surgery& surgery) {
     }
     AddBadBreath(group);
 
-    data.hint = kit::AddSwipeHint(group, "Swipe Hint", InMouth({-330, 60}), InMouth({330, 60}));
+    // Her lips open in two swipes, and the glove shows both.
+    data.hint = kit::AddSwipeHint(group, "Swipe Hint", InMouth({-330, 60}), InMouth({330, 60}), 2);
     data.tool = AddSyringe(group);
     surgery.AddHint("Teeth Injection", {{data.tool, {data.lips.back()}}});
 }

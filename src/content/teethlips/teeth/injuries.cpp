@@ -227,7 +227,8 @@ void BuildInjuries(const Surgery& surgery) {
     AddBlackHeads(surgery, data);
     GameObject& tissue = AddTissue(surgery, *data.activityParent);
     data.injuryToolsList.push_back({"Tissue", tissue});
-    surgery.AddHint("Teeth Injury Tissue", {{tissue, AddPus(surgery, data)}, {tissue, AddSores(surgery, data)}});
+    surgery.AddHint("Teeth Injury Tissue",
+                    {{tissue, AddPus(surgery, data), kTissueRub}, {tissue, AddSores(surgery, data), kTissueRub}});
 }
 
 }  // namespace content::teeth

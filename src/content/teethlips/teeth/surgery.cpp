@@ -8,6 +8,9 @@ namespace {
 /// Outside the full view, and how far a tool slides to be outside the close-up.
 constexpr Vec3 kParked{8, -2};
 constexpr Vec3 kSlide{2.6, 0};
+/// How long a tissue's glove rubs, a little beyond what wiping a stain takes; and from how far the working end of a
+/// tool hangs from the finger its likeness shows on the target.
+constexpr float kRubSeconds = 2.2f, kFarHang = 0.35f;
 
 bool CanBeTouched(Handle<GameObject> object) {
     const Handle<Collider> collider = object ? object->Get<Collider>() : nullptr;
@@ -100,6 +103,9 @@ private:
             // The tool's place follows the finger, so the finger stops short of the target by as much as its tip
             // stands out.
             glove.targetOffset = lesson.tool->Position().xy() - TipOf(*lesson.tool);
+            kit::RubAtEnd(glove, lesson.rubAcross, kRubSeconds);
+            // A tool held far from its working end shows that end where it must go, not only the finger.
+            glove.ghostOf = glove.targetOffset.Length() > kFarHang ? lesson.tool : nullptr;
             // Nor while the tool still slides or turns back to its rest, where the way from it is not yet the one to
             // take.
             const bool waits = !IsHeld(*lesson.tool) && !Tween::IsTweening(lesson.tool) && !CameraMoves();

@@ -35,14 +35,18 @@ enum {
 inline constexpr float kPixel = 1 / 320.0f;
 constexpr Vec2 InMouth(Vec2 pixels) { return MouthScene::kMouthCentre + Vec2(pixels.x, -pixels.y) * kPixel; }
 
-/// A tool, and the things that its hint points to in turn.
+/// A tool, and the things that its hint points to in turn; and for a tool that wipes, how wide the glove rubs across
+/// each, in the world.
 struct Lesson {
     Handle<GameObject> tool;
     Objects targets;
+    Vec2 rubAcross;
     /// Whether the rules take the targets in any order: then the glove leads to one that the tip reaches without
     /// passing over another.
     bool anyOrder = false;
 };
+/// How wide a tissue's glove rubs across a stain: some teeth wide.
+inline constexpr Vec2 kTissueRub{0.7, 0.1};
 
 /// The treatment while it is being built. All its groups stand at the world's origin.
 struct Surgery {
