@@ -21,9 +21,12 @@ constexpr double kOneAct = 0.4;
 /// A touch whose fingertip moves less than this is no drag, in pixels.
 constexpr float kStill = 20;
 /// How long a glove that stays down is copied at the most, and how long a ring is worked at.
-constexpr double kLongestRub = 8, kRingWork = 4;
-/// How long a ring must show before a child takes it as asking for something.
-constexpr double kRingSeen = 0.4;
+constexpr double kLongestRub = 8, kRingWork = 3;
+/// How long the finger rests in a ring's middle before it lets go there.
+constexpr float kRingRest = 0.4f;
+/// How long a ring must show with no glove before a child takes it as asking for something: a glove that comes with
+/// it says more.
+constexpr double kRingSeen = 1.5;
 /// How near a ring a glove's motion ends for the two to show one place, in pixels.
 constexpr float kNearRing = 200;
 
@@ -64,9 +67,11 @@ struct Showing {
     std::vector<Vec2> rings;
 };
 
-/// A ring that shows with no glove, where it is on the screen.
+/// A ring that shows with no glove, where it is on the screen; and another on a thing to take, if one shows there
+/// too: the two ask for that thing to be brought to the first.
 struct Ring {
     Vec2 at;
+    std::optional<Vec2> onTool;
 };
 
 class Follower {
@@ -80,7 +85,8 @@ public:
             if (IsOnMap()) return;
             if (Finished()) return Finish();
             if (Time::RealNow() - opened > kLongestLevel)
-                throw Stall(fmt::format("the level did not finish in {:.0f} s of copying the glove", kLongestLevel));
+                throw Stall(fmt::format("the level did not finish in {:.0f} s of copying the glove; the last act {}",
+                                        kLongestLevel, lastCopy_));
             player_.Fidget();
             const std::variant<std::monostate, Showing, Ring> seen = Watch();
             if (const auto* showing = std::get_if<Showing>(&seen)) {
@@ -90,8 +96,10 @@ public:
                 player_.Step(fmt::format("ring {}", act));
                 WorkAt(*ring);
             } else if (!IsOnMap() && !Finished()) {
-                throw Stall(fmt::format("no glove nor ring has shown for {:.0f} s, and nothing new came on the screen",
-                                        kPatience));
+                throw Stall(
+                    fmt::format("no glove nor ring has shown for {:.0f} s, and nothing new came on the "
+                                "screen, since {}",
+                                kPatience, lastCopy_));
             }
         }
     }
@@ -106,15 +114,19 @@ private:
         return shows("Camera Button") || shows("Finish Panel") || shows("All Clean");
     }
 
+    /// The shared steps out of a level's end; the level may go on in another scene after them.
     void Finish() {
         player_.Release();
         player_.inLevel = false;
+        const int load = Scenes::LoadCount();
         if (FindObject("All Clean")) {
             PressNext(player_);
         } else {
             PhotoAndClaim(player_);
         }
-        player_.WaitUntil("the map", IsOnMap);
+        player_.WaitUntil("the next scene", [load] { return Scenes::LoadCount() != load; });
+        player_.WaitUntil("the map or a level's scene", [] { return IsOnMap() || HasPlay(Scenes::Current()); });
+        player_.inLevel = true;
     }
 
     /// The gloves that show, with their fingertips on top. What covers them is looked at ten times a second.
@@ -212,7 +224,7 @@ private:
                 // A ring with no glove asks for something once it has been seen.
                 if (const std::vector<Vec2> rings = Rings(); !rings.empty()) {
                     if (ringSince < 0) ringSince = now;
-                    if (now - ringSince >= kRingSeen) return Ring{rings.front()};
+                    if (now - ringSince >= kRingSeen) return RingToWork(rings);
                     lastNews = now;
                     continue;
                 }
@@ -282,6 +294,15 @@ private:
                                                               : Act::Tap;
         const Player::Acting acting(player_, act);
         const Clock began = Time::RealNow();
+        const Touch& first = showing.touches.front();
+        lastCopy_ = fmt::format(
+            "the glove of {} showed a {} at ({:.0f}, {:.0f}){} in {} touch{} over {:.1f} s, copied so",
+            showing.hand ? showing.hand->Describe() : "nothing", NameOf(act), first.path.front().second.x,
+            first.path.front().second.y,
+            moves ? fmt::format(" to ({:.0f}, {:.0f})", first.path.back().second.x, first.path.back().second.y) : "",
+            showing.touches.size(), showing.touches.size() == 1 ? "" : "es",
+            showing.touches.back().start + showing.touches.back().Length());
+        if (showing.staysDown) lastCopy_ += ", staying down while it showed";
         for (std::size_t index = 0; index < showing.touches.size(); ++index) {
             const Touch& touch = showing.touches[index];
             if (touch.path.empty()) continue;
@@ -296,28 +317,48 @@ private:
             if (showing.staysDown && last) {
                 KeepUp(showing, touch, letGo);
             } else {
+                bool letGoEarly = false;
                 for (Clock at = Time::RealNow() - touched; at < touch.Length(); at = Time::RealNow() - touched) {
-                    if (at >= letGo) return player_.Release();
+                    if ((letGoEarly = at >= letGo)) break;
                     StepTo(touch.At(at));
+                }
+                if (letGoEarly) {
+                    Learn(showing, touch, pressed, pressedAt);
+                    return player_.Release();
                 }
                 StepTo(touch.path.back().second);
             }
             if (moves) player_.Arrived();
-            // What came along with the finger is the tool in play, for the rings to come; and the finger goes as far
-            // from a ring as the glove's end was from the ring nearest it, if one showed there.
-            if (pressed && moves && Distance(ScreenPointOf(*pressed), pressedAt) >= kStill) {
-                tool_ = pressed;
-                grip_ = touch.path.front().second - pressedAt;
-                const Vec2 end = touch.path.back().second;
-                offRing_ = {};
-                for (const Vec2 ring : showing.rings) {
-                    if (Distance(ring, end) <= kNearRing &&
-                        (offRing_ == Vec2() || Distance(ring, end) < offRing_.Length()))
-                        offRing_ = end - ring;
-                }
-            }
+            Learn(showing, touch, pressed, pressedAt);
             player_.Release();
         }
+    }
+
+    /// What came along with the finger is the tool in play, for the rings to come; and the finger goes as far from a
+    /// ring as the glove's end was from the ring nearest it, if one showed there.
+    void Learn(const Showing& showing, const Touch& touch, Handle<GameObject> pressed, Vec2 pressedAt) {
+        if (!pressed || touch.Reach() < kStill || Distance(ScreenPointOf(*pressed), pressedAt) < kStill) return;
+        tool_ = pressed;
+        grip_ = touch.path.front().second - pressedAt;
+        const Vec2 end = touch.path.back().second;
+        offRing_ = Vec2();
+        for (const Vec2 ring : showing.rings) {
+            if (Distance(ring, end) <= kNearRing && Distance(ring, end) < offRing_->Length()) offRing_ = end - ring;
+        }
+    }
+
+    /// Of the rings that show, the one to work at, and the one on a thing to take, if any. A ring drawn over what a
+    /// finger could take stands on a tool.
+    static Ring RingToWork(const std::vector<Vec2>& rings) {
+        std::optional<Vec2> onTool, onTarget;
+        for (const Vec2 ring : rings) {
+            const Handle<GameObject> under = Pointer::TargetAt(ring);
+            const bool tool = under && !under->Get<Control>();
+            if (tool && !onTool) onTool = ring;
+            if (!tool && !onTarget) onTarget = ring;
+        }
+        if (!onTarget) return {.at = *onTool};
+        return {.at = *onTarget, .onTool = onTool};
     }
 
     /// A glove that stays down is followed where it goes while it shows, and its way is gone over again where it no
@@ -347,16 +388,35 @@ private:
 
     /// Brings the tool in play to a ring and works it about there; with none in play, presses on the ring.
     void WorkAt(const Ring& ring) {
+        if (ring.onTool && Pointer::TargetAt(*ring.onTool) != tool_) {
+            tool_ = Pointer::TargetAt(*ring.onTool);
+            grip_ = *ring.onTool - ScreenPointOf(*tool_);
+            offRing_.reset();
+        }
         const std::optional<Vec2> grip = tool_ ? std::optional(ScreenPointOf(*tool_) + grip_) : std::nullopt;
         if (!grip || !Screen::kRect.Contains(*grip) || Pointer::TargetAt(*grip) != tool_) {
             const Player::Acting tapping(player_, Act::Tap);
+            lastCopy_ = fmt::format("a ring showed at ({:.0f}, {:.0f}), with no tool in play, and was tapped",
+                                    ring.at.x, ring.at.y);
             player_.TapAt(ring.at);
             return;
         }
         const Player::Acting dragging(player_, Act::Drag);
+        lastCopy_ = fmt::format("a ring showed at ({:.0f}, {:.0f}), and {} was brought there and worked about it",
+                                ring.at.x, ring.at.y, tool_->Describe());
         player_.PressAt(*grip);
-        // As far from the ring as the glove's end was from the ring beside it.
-        const Vec2 hang = -offRing_;
+        // As far from the ring as the glove's end was from the ring beside it; where no glove has shown the tool's
+        // way, its end away from the finger is what works, as a child sees a tool.
+        Vec2 hang;
+        if (offRing_) {
+            hang = -*offRing_;
+        } else if (const std::optional<SeenPicture> tool = PictureOf(tool_)) {
+            const Rect box = tool->shown;
+            for (Vec2 side : {Vec2(box.min.x, box.Centre().y), Vec2(box.max.x, box.Centre().y),
+                              Vec2(box.Centre().x, box.min.y), Vec2(box.Centre().x, box.max.y)}) {
+                if (Distance(side, player_.Finger()) > hang.Length()) hang = side - player_.Finger();
+            }
+        }
         player_.MoveTo(ring.at - hang);
         const Clock began = Time::RealNow();
         constexpr float kCircle = 40, kTurnsPerSecond = 1.5f;
@@ -364,6 +424,9 @@ private:
             const float turn = static_cast<float>(Time::RealNow() - began) * kTurnsPerSecond * 360;
             StepTo(ring.at - hang + Rotated({kCircle, 0}, turn));
         }
+        // And lets go with it in the ring's middle.
+        player_.MoveTo(ring.at - hang);
+        player_.Wait(kRingRest);
         player_.Arrived();
         player_.Release();
     }
@@ -375,7 +438,11 @@ private:
     std::set<std::string> pictures_;
     Clock touchStart_ = 0, firstTouch_ = 0;
     Handle<GameObject> tool_;
-    Vec2 grip_, offRing_;
+    Vec2 grip_;
+    /// How far from a ring the glove's end was, where a glove has shown the tool in play its way.
+    std::optional<Vec2> offRing_;
+    /// What the glove or ring showed last, and what was done.
+    std::string lastCopy_ = "the level opened";
 };
 
 }  // namespace

@@ -727,8 +727,8 @@ std::optional<Vec2> DrawnToolEnd(const SeenHint& seen) {
     std::optional<Vec2> nearest;
     for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) {
         const GameObject& object = picture->gameObject();
-        if (!object.IsWithin(hint->gameObject()) || picture == hint->glove || picture == hint->ring ||
-            picture == hint->arrow || IsRing(picture->sprite) ||
+        if (!picture->IsLive() || !object.IsWithin(hint->gameObject()) || picture == hint->glove ||
+            picture == hint->ring || picture == hint->arrow || IsRing(picture->sprite) ||
             std::ranges::find(hint->trail, Handle<Renderer>(picture)) != hint->trail.end() || !picture->sprite)
             continue;
         // Its working end, where the picture names one, or else the end of it farthest from the finger.
