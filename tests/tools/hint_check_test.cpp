@@ -210,6 +210,9 @@ TEST_F(Gloves, AGloveCountsAsShownOnlyWhereItsFingertipIsDrawnOnTop) {
         player.Wait(0.3f);
         const int before = check.Totals().faults;
         check.Drawn(player.Look(), c.what);
+        EXPECT_EQ(FaultsSince(before), 0) << "hidden for a moment only";
+        player.Wait(1.1f);
+        check.Drawn(player.Look(), c.what);
         EXPECT_EQ(FaultsSince(before), c.faults);
     }
     expectedErrors = 1;

@@ -907,17 +907,26 @@ void HintCheck::NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& 
 }
 
 void HintCheck::Drawn(const DrawList& drawn, const std::string& step) {
-    // A glove that is fading in or out is not yet looked at.
+    // A glove that is fading in or out is not yet looked at; nor one that a flash or a burst hides for a moment.
     constexpr float kClear = 0.5f;
+    constexpr double kMoment = 1;
+    std::map<const Renderer*, double> stillHidden;
     for (const GloveSight& glove : DrawnGloveSights()) {
         if (glove.alpha < kClear) continue;
         const std::optional<float> hidden = FingertipHidden(drawn, *glove.picture);
+        if (!hidden || *hidden < 0.5f) continue;
+        const auto since = hiddenSince_.find(glove.picture.get());
+        const double from = since != hiddenSince_.end() ? since->second : Time::RealNow();
+        stillHidden[glove.picture.get()] = from;
         const std::string seen = step + "/" + (glove.hand ? glove.hand->Describe() : std::string("a glove"));
-        if (!hidden || *hidden < 0.5f || std::ranges::find(hidden_, seen) != hidden_.end()) continue;
+        if (Time::RealNow() - from < kMoment || std::ranges::find(hidden_, seen) != hidden_.end()) continue;
         hidden_.push_back(seen);
-        Fault(step, fmt::format("{}'s glove at {} has {:.0f}% of its fingertip hidden under what is drawn over it",
-                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), *hidden * 100));
+        Fault(step, fmt::format("{}'s glove at {} has had {:.0f}% of its fingertip hidden under what is drawn over "
+                                "it for {:.1f} s",
+                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), *hidden * 100,
+                                Time::RealNow() - from));
     }
+    hiddenSince_ = std::move(stillHidden);
 }
 
 void HintCheck::Held(double seconds, const std::string& step) {

@@ -130,7 +130,8 @@ public:
     void Abandoned() { drag_.reset(); }
     /// After every frame.
     void Watch(Vec2 finger, bool down, const std::string& step);
-    /// Now and then, with what is drawn: a glove is seen only where it is drawn on top.
+    /// Now and then, with what is drawn: a glove is seen only where it is drawn on top, and one that stays hidden
+    /// under something for more than a moment is a fault.
     void Drawn(const DrawList& drawn, const std::string& step);
     /// The hold that began with the last press was done that long after it.
     void Held(double seconds, const std::string& step);
@@ -188,8 +189,10 @@ private:
     std::map<const GameObject*, HoldGlove> holdGloves_;
     Handle<GameObject> lastHold_;
     std::optional<HoldDone> holdUnjudged_;
-    /// The steps and hints whose glove was told to be hidden under what is drawn over it.
+    /// The steps and hints whose glove was told to be hidden under what is drawn over it, and since when each glove
+    /// that is has been.
     std::vector<std::string> hidden_;
+    std::map<const Renderer*, double> hiddenSince_;
     std::map<std::string, float> narrowest_;
     /// Since when two gloves have shown at once, and the step at which that was last told.
     std::optional<double> twoGlovesSince_;
