@@ -381,7 +381,9 @@ std::optional<float> FingertipHidden(const DrawList& drawn, const Renderer& glov
     // What is drawn about the fingertip, from the bottom up. Masks and what they hold are left out: they show only
     // within what they mask.
     std::vector<DrawnTriangle> about;
-    for (std::size_t index = 0; index < drawn.batches.size(); ++index) {
+    // Nothing drawn before the glove's first batch can show over it.
+    const auto first = std::ranges::find_if(drawn.batches, [&](const auto& batch) { return batch.texture == texture; });
+    for (auto index = static_cast<std::size_t>(first - drawn.batches.begin()); index < drawn.batches.size(); ++index) {
         const DrawList::Batch& batch = drawn.batches[index];
         if (batch.pass != DrawList::Pass::Plain) continue;
         for (int first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
