@@ -587,6 +587,14 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
                                        Point(point), shown));
     }
     ++counts_.hinted;
+    // A glove that has never been seen on top since it came, as one drawn under a card, asks a child for nothing.
+    if (const Handle<GloveHint> hint = match->object ? match->object->Get<GloveHint>() : nullptr; hint && hint->glove) {
+        if (const auto seen = onTop_.find(hint->glove.get()); seen != onTop_.end() && !seen->second) {
+            Fault(step, fmt::format("the {} follows {}'s glove, whose fingertip has been hidden under what is drawn "
+                                    "over it since it came",
+                                    NameOf(act), Describe(match->object)));
+        }
+    }
     // With a folder for pictures, each glove that led a step is kept as the finger goes down on what it shows.
     if (const std::string seen = step + "/" + Describe(match->object);
         !pictures.empty() && std::exchange(picturedStep_, seen) != seen) {
@@ -913,10 +921,16 @@ void HintCheck::Drawn(const DrawList& drawn, const std::string& step) {
     constexpr float kClear = 0.5f;
     constexpr double kMoment = 1;
     std::map<const Renderer*, double> stillHidden;
+    std::map<const Renderer*, bool> onTop;
     for (const GloveSight& glove : DrawnGloveSights()) {
-        if (glove.alpha < kClear) continue;
-        const std::optional<float> hidden = FingertipHidden(drawn, *glove.picture);
-        if (!hidden || *hidden < 0.5f) continue;
+        // One that the drawing leaves out altogether, as wholly under what is opaque, is hidden all over.
+        const float hidden = FingertipHidden(drawn, *glove.picture).value_or(1);
+        // Whether it has been seen on top is told by its looks once it is clear; before, it is not yet known.
+        const auto was = onTop_.find(glove.picture.get());
+        if (glove.alpha >= kClear || was != onTop_.end())
+            onTop[glove.picture.get()] =
+                (was != onTop_.end() && was->second) || (glove.alpha >= kClear && hidden < 0.5f);
+        if (glove.alpha < kClear || hidden < 0.5f) continue;
         const auto since = hiddenSince_.find(glove.picture.get());
         const double from = since != hiddenSince_.end() ? since->second : Time::RealNow();
         stillHidden[glove.picture.get()] = from;
@@ -925,10 +939,11 @@ void HintCheck::Drawn(const DrawList& drawn, const std::string& step) {
         hidden_.push_back(seen);
         Fault(step, fmt::format("{}'s glove at {} has had {:.0f}% of its fingertip hidden under what is drawn over "
                                 "it for {:.1f} s",
-                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), *hidden * 100,
+                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), hidden * 100,
                                 Time::RealNow() - from));
     }
     hiddenSince_ = std::move(stillHidden);
+    onTop_ = std::move(onTop);
 }
 
 void HintCheck::Held(double seconds, const std::string& step) {
