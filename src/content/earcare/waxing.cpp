@@ -206,6 +206,7 @@ Step InsideWaxing() {
             root, positions, canal, &WaxingInsideEarController::stickLayer);
         tool.controller.waxingInsideEarTrigger = tool.trigger;
         tool.trigger.colliderParents = AddMarkers(root, Grid(canal + kCanalWax, 3, 5, By(36, 30)), kMarker);
+        SweepOverWhatIsLeft(*tool.controller.indication, tool.controller, tool.trigger);
         AddWaxStick(root, positions, tool.controller, canal);
     };
     return {"Inside waxing", item, module, Room::Canal, 1};
