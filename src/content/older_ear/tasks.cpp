@@ -97,23 +97,29 @@ class LeadsTo : public Component {
 public:
     std::vector<Handle<GameObject>> things;
 
+    // It leads to the right thing from the frame in which it shows again.
+    void OnEnable() override { Retarget(); }
+
     void OnUpdate() override {
+        if (Retarget() || !_begun) return;
+        gameObject().SetActive(false);
+    }
+
+private:
+    /// Whether a thing is left dirty, which the glove then leads to.
+    bool Retarget() {
         // A thing's dirt, child 0, shows once the task begins and goes when the thing is clean.
         const auto dirty = [](const Handle<GameObject>& thing) {
             return thing && thing->IsActive() && thing->ChildCount() > 0 && thing->Child(0).IsActiveSelf();
         };
         const auto next = std::ranges::find_if(things, dirty);
-        _begun = _begun || next != things.end();
-        if (!_begun) return;
-        if (next == things.end()) {
-            gameObject().SetActive(false);
-            return;
-        }
+        if (next == things.end()) return false;
+        _begun = true;
         const Handle<kit::GloveHint> glove = gameObject().Get<kit::GloveHint>();
         if (glove->target != *next) glove->target = *next;
+        return true;
     }
 
-private:
     bool _begun = false;
 };
 
