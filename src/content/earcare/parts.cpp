@@ -129,6 +129,7 @@ void LetDraw(TrelvicNew::StrokeController& controller, GameObject& nozzle, float
 
 namespace {
 
+/// On a sweep's glove: from its second showing on, its way goes over the markers that are left, nearest first.
 class SweepsWhatIsLeft : public Component {
 public:
     Handle<kit::GloveHint> glove;
