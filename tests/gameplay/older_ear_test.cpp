@@ -180,12 +180,17 @@ TEST_F(OlderEar, ASprayLetGoWithItsTaskUndoneShowsItsGloveAgainAtTheNextDirtyThi
     waitForGlove();
     EXPECT_EQ(glovePoints, things[1].TaskGameObject);
 
-    // The task done: no glove at all.
+    // Every gem clean, and the task waits for one more rub: the glove shows on a gem still.
     for (const Data& thing : things) {
-        player.Use(spray.gameObject(), nozzle, PlaceOf(thing.TaskGameObject),
-                   [&] { return thing.isTaskDone || List().currentTask != 0; });
+        player.Use(spray.gameObject(), nozzle, PlaceOf(thing.TaskGameObject), [&] { return thing.isTaskDone; });
     }
-    player.Use(spray.gameObject(), nozzle, PlaceOf(things[2].TaskGameObject), [&] { return List().currentTask != 0; });
+    player.Release();
+    ASSERT_EQ(List().currentTask, 0);
+    waitForGlove();
+    EXPECT_TRUE(glovePoints && glovePoints->IsActive());
+
+    // The task over: no glove at all.
+    player.Use(spray.gameObject(), nozzle, PlaceOf(glovePoints), [&] { return List().currentTask != 0; });
     player.Release();
     player.Wait(CleaningItemsDrag::kHintAgainAfter + 0.5f);
     EXPECT_FALSE(glove.IsActive());

@@ -91,8 +91,9 @@ private:
     bool _marked = false;
 };
 
-/// Leads the glove to the first of the task's things that is still dirty, and puts it away for good once all are
-/// clean, so that it never leads to a clean one.
+/// Leads the glove to the first of the task's things that is still dirty. Once all are clean the task still waits for
+/// one more rub, on any of them: the glove leads to the first, until the task ends and takes the things away; then it
+/// is put away for good.
 class LeadsTo : public Component {
 public:
     std::vector<Handle<GameObject>> things;
@@ -106,15 +107,17 @@ public:
     }
 
 private:
-    /// Whether a thing is left dirty, which the glove then leads to.
+    /// Whether a thing is left to lead to.
     bool Retarget() {
         // A thing's dirt, child 0, shows once the task begins and goes when the thing is clean.
         const auto dirty = [](const Handle<GameObject>& thing) {
             return thing && thing->IsActive() && thing->ChildCount() > 0 && thing->Child(0).IsActiveSelf();
         };
-        const auto next = std::ranges::find_if(things, dirty);
+        const auto there = [](const Handle<GameObject>& thing) { return thing && thing->IsActive(); };
+        auto next = std::ranges::find_if(things, dirty);
+        _begun = _begun || next != things.end();
+        if (next == things.end() && _begun) next = std::ranges::find_if(things, there);
         if (next == things.end()) return false;
-        _begun = true;
         const Handle<kit::GloveHint> glove = gameObject().Get<kit::GloveHint>();
         if (glove->target != *next) glove->target = *next;
         return true;

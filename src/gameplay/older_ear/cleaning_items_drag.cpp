@@ -69,9 +69,9 @@ void CleaningItemsDrag::CloseAllMachine(int task) {
 
 void CleaningItemsDrag::OnUpdate() {
     // The hint shows at first until the tool is pressed; after that, again whenever the tool has lain a while with its
-    // task not done, after a let-go or a drop.
+    // task not over, after a let-go or a drop. A task whose things are all clean is over only at the next rub.
     const bool mine = HasTask() && Machines.at(currentTask) == gameObject().Parent();
-    const bool idle = touched_ && !held_ && !dropping_ && mine && !AllClean();
+    const bool idle = touched_ && !held_ && !dropping_ && mine;
     idleFor_ = idle ? idleFor_ + Time::Delta() : 0;
     GameObject& hint = HintOf(gameObject());
     if (idleFor_ >= kHintAgainAfter && !hint.IsActiveSelf()) Show(hint);
