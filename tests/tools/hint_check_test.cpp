@@ -210,8 +210,32 @@ TEST_F(Gloves, AGloveCountsAsShownOnlyWhereItsFingertipIsDrawnOnTop) {
         player.Wait(0.3f);
         const int before = check.Totals().faults;
         check.Drawn(player.Look(), c.what);
+        EXPECT_EQ(FaultsSince(before), 0) << "hidden for a moment only";
+        player.Wait(1.1f);
+        check.Drawn(player.Look(), c.what);
         EXPECT_EQ(FaultsSince(before), c.faults);
     }
+    expectedErrors = 1;
+}
+
+TEST_F(Gloves, AnActThatFollowsAGloveNeverSeenOnTopIsAFault) {
+    const Vec2 at = OnScreen(target->Position().xy());
+    const auto faultsTapping = [&](Handle<GameObject> card) {
+        // The glove comes again, with the card over its fingertip or not, and is tapped before a second has passed.
+        tap->SetActive(false);
+        overTip->SetActive(card == overTip);
+        player.Wait(0.2f);
+        check.Drawn(player.Look(), "tapping");
+        tap->SetActive(true);
+        player.Wait(0.5f);
+        check.Drawn(player.Look(), "tapping");
+        const int before = check.Totals().faults;
+        check.Pressing(Act::Tap, at, target, "tapping", "");
+        check.Taken();
+        return FaultsSince(before);
+    };
+    EXPECT_EQ(faultsTapping(nullptr), 0);
+    EXPECT_EQ(faultsTapping(overTip), 1);
     expectedErrors = 1;
 }
 

@@ -292,6 +292,13 @@ private:
         const Act act = moves                                 ? (showing.arrows ? Act::Swipe : Act::Drag)
                         : longest >= 0.5 || showing.staysDown ? Act::Hold
                                                               : Act::Tap;
+        // A glove that has moved on since, with what it points at, shows its act elsewhere now: it is watched again.
+        constexpr float kMovedOn = 40;
+        for (const GloveSight& glove : DrawnGloveSights()) {
+            if (glove.hand == showing.hand && glove.alpha >= kFaintest &&
+                Distance(glove.tip, showing.touches.front().path.front().second) > kMovedOn)
+                return;
+        }
         const Player::Acting acting(player_, act);
         const Clock began = Time::RealNow();
         const Touch& first = showing.touches.front();
@@ -388,17 +395,22 @@ private:
 
     /// Brings the tool in play to a ring and works it about there; with none in play, presses on the ring.
     void WorkAt(const Ring& ring) {
-        if (ring.onTool && Pointer::TargetAt(*ring.onTool) != tool_) {
+        if (ring.onTool && !SameObjectOrPart(Pointer::TargetAt(*ring.onTool), tool_)) {
             tool_ = Pointer::TargetAt(*ring.onTool);
-            grip_ = *ring.onTool - ScreenPointOf(*tool_);
             offRing_.reset();
         }
+        // The tool is taken where its ring is, or where a glove took it before.
+        if (ring.onTool) grip_ = *ring.onTool - ScreenPointOf(*tool_);
         const std::optional<Vec2> grip = tool_ ? std::optional(ScreenPointOf(*tool_) + grip_) : std::nullopt;
-        if (!grip || !Screen::kRect.Contains(*grip) || Pointer::TargetAt(*grip) != tool_) {
-            const Player::Acting tapping(player_, Act::Tap);
+        if (!grip || !Screen::kRect.Contains(*grip) || !SameObjectOrPart(Pointer::TargetAt(*grip), tool_)) {
+            // With nothing in play that a ring could ask for, a child tries the ring itself: a guess, not what it
+            // shows.
+            const Player::Aside guessing(player_);
             lastCopy_ = fmt::format("a ring showed at ({:.0f}, {:.0f}), with no tool in play, and was tapped",
                                     ring.at.x, ring.at.y);
-            player_.TapAt(ring.at);
+            player_.PressAt(ring.at);
+            player_.Wait(0.08f);
+            player_.Release();
             return;
         }
         const Player::Acting dragging(player_, Act::Drag);

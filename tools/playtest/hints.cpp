@@ -381,7 +381,9 @@ std::optional<float> FingertipHidden(const DrawList& drawn, const Renderer& glov
     // What is drawn about the fingertip, from the bottom up. Masks and what they hold are left out: they show only
     // within what they mask.
     std::vector<DrawnTriangle> about;
-    for (std::size_t index = 0; index < drawn.batches.size(); ++index) {
+    // Nothing drawn before the glove's first batch can show over it.
+    const auto first = std::ranges::find_if(drawn.batches, [&](const auto& batch) { return batch.texture == texture; });
+    for (auto index = static_cast<std::size_t>(first - drawn.batches.begin()); index < drawn.batches.size(); ++index) {
         const DrawList::Batch& batch = drawn.batches[index];
         if (batch.pass != DrawList::Pass::Plain) continue;
         for (int first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
@@ -585,6 +587,14 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
                                        Point(point), shown));
     }
     ++counts_.hinted;
+    // A glove that has never been seen on top since it came, as one drawn under a card, asks a child for nothing.
+    if (const Handle<GloveHint> hint = match->object ? match->object->Get<GloveHint>() : nullptr; hint && hint->glove) {
+        if (const auto seen = onTop_.find(hint->glove.get()); seen != onTop_.end() && !seen->second) {
+            Fault(step, fmt::format("the {} follows {}'s glove, whose fingertip has been hidden under what is drawn "
+                                    "over it since it came",
+                                    NameOf(act), Describe(match->object)));
+        }
+    }
     // With a folder for pictures, each glove that led a step is kept as the finger goes down on what it shows.
     if (const std::string seen = step + "/" + Describe(match->object);
         !pictures.empty() && std::exchange(picturedStep_, seen) != seen) {
@@ -907,17 +917,33 @@ void HintCheck::NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& 
 }
 
 void HintCheck::Drawn(const DrawList& drawn, const std::string& step) {
-    // A glove that is fading in or out is not yet looked at.
+    // A glove that is fading in or out is not yet looked at; nor one that a flash or a burst hides for a moment.
     constexpr float kClear = 0.5f;
+    constexpr double kMoment = 1;
+    std::map<const Renderer*, double> stillHidden;
+    std::map<const Renderer*, bool> onTop;
     for (const GloveSight& glove : DrawnGloveSights()) {
-        if (glove.alpha < kClear) continue;
-        const std::optional<float> hidden = FingertipHidden(drawn, *glove.picture);
+        // One that the drawing leaves out altogether, as wholly under what is opaque, is hidden all over.
+        const float hidden = FingertipHidden(drawn, *glove.picture).value_or(1);
+        // Whether it has been seen on top is told by its looks once it is clear; before, it is not yet known.
+        const auto was = onTop_.find(glove.picture.get());
+        if (glove.alpha >= kClear || was != onTop_.end())
+            onTop[glove.picture.get()] =
+                (was != onTop_.end() && was->second) || (glove.alpha >= kClear && hidden < 0.5f);
+        if (glove.alpha < kClear || hidden < 0.5f) continue;
+        const auto since = hiddenSince_.find(glove.picture.get());
+        const double from = since != hiddenSince_.end() ? since->second : Time::RealNow();
+        stillHidden[glove.picture.get()] = from;
         const std::string seen = step + "/" + (glove.hand ? glove.hand->Describe() : std::string("a glove"));
-        if (!hidden || *hidden < 0.5f || std::ranges::find(hidden_, seen) != hidden_.end()) continue;
+        if (Time::RealNow() - from < kMoment || std::ranges::find(hidden_, seen) != hidden_.end()) continue;
         hidden_.push_back(seen);
-        Fault(step, fmt::format("{}'s glove at {} has {:.0f}% of its fingertip hidden under what is drawn over it",
-                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), *hidden * 100));
+        Fault(step, fmt::format("{}'s glove at {} has had {:.0f}% of its fingertip hidden under what is drawn over "
+                                "it for {:.1f} s",
+                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), hidden * 100,
+                                Time::RealNow() - from));
     }
+    hiddenSince_ = std::move(stillHidden);
+    onTop_ = std::move(onTop);
 }
 
 void HintCheck::Held(double seconds, const std::string& step) {
