@@ -1,8 +1,11 @@
+#include "content/kit/hints.h"
 #include "earcare/decoration/color_selection.h"
+#include "earcare/decoration/size_and_rotation.h"
 #include "earcare/decoration/tattoo_controller.h"
 #include "earcare/decoration/tattoo_item_controller.h"
 #include "earcare/decoration/tattoo_selection.h"
 #include "earcare/salon.h"
+#include "earcare/tools/tool.h"
 #include "playtest/plays/eardeco.h"
 #include "support/drawn.h"
 
@@ -177,7 +180,8 @@ TEST_F(Tattoos, UnderTheRemoteListTheFirstUseHintsShowUntilAnEarShapeAndAPlainCo
         Store::SetInt("TattooIndication", c.seen);
         Store::SetInt("ColoringIndication", c.seen);
         Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
-        player.Wait(1);
+        // As the buttons take presses; past the first use, a glove comes only a while later.
+        player.Wait(0.7f);
         const TattooController& module = *TattooController::Instance;
         const ChoicePanel& shapes = *module.tattooSelection->Get<TattooSelection>();
         EXPECT_EQ(shapes.selectionIndication->IsActive(), hints);
@@ -199,6 +203,116 @@ TEST_F(Tattoos, UnderTheRemoteListTheFirstUseHintsShowUntilAnEarShapeAndAPlainCo
         EXPECT_EQ(paints.nextButtonIndication->IsActive(), hints);
         EXPECT_EQ(Store::GetInt("ColoringIndication"), c.remote ? 1 : c.seen);
     }
+}
+
+// Past the first use, when the rules show no glove of their own, each step of the tattoo shows one a while after it
+// comes, at what must be pressed, held or dragged; copying the glove and nothing more does the step, and the glove
+// goes.
+TEST_F(Tattoos, PastTheFirstUseEachStepShowsAGloveThatCopiedDoesTheStepOnEachArea) {
+    Flag("levelChangesCheck");
+    Store::SetInt("TattooIndication", 1);
+    Store::SetInt("ColoringIndication", 1);
+    Visit({"", EarTypes::GirlEar, {Tattoo(TattooAreas::Both)}});
+    const TattooController& module = *TattooController::Instance;
+    auto& shapes = *module.tattooSelection->Get<TattooSelection>();
+    auto& paints = *module.colorPanel->Get<ColorSelection>();
+    auto& size = *module.sizePanel->Get<SizeSelection>();
+    auto& turn = *module.rotationPanel->Get<RotationSelection>();
+    const auto painter = [] {
+        const TattooItemController& items = *TattooItemController::Instance;
+        return TattooController::Instance->paintingType == PaintingType::Color
+                   ? static_cast<ColorPainting*>(items.colorPainting.get())
+                   : items.glitterAndTexturePainting.get();
+    };
+    const auto oneOf = [](const ChoicePanel::Options& options) {
+        return [&options](Vec2 tip) {
+            const GameObject* pressed = Pointer::TargetAt(tip).get();
+            return std::ranges::any_of(options,
+                                       [pressed](const auto& option) { return &option->gameObject() == pressed; });
+        };
+    };
+    const auto is = [](std::function<Handle<GameObject>()> object) {
+        return [object](Vec2 tip) { return Pointer::TargetAt(tip) == object(); };
+    };
+    const auto area = [] { return TattooItemController::Instance->WorkedArea(); };
+
+    struct Row {
+        const char* step;
+        std::function<Handle<GameObject>()> glove;
+        std::function<bool(Vec2 tip)> pointsAt;
+        std::function<bool()> done;
+    };
+    for (const TattooType worked : {TattooType::Ear, TattooType::Neck}) {
+        const bool ear = worked == TattooType::Ear;
+        const ChoicePanel::Options& shapeCards =
+            ear ? shapes.earBottomTattooSelections : shapes.neckBottomTattooSelections;
+        float scale = 0, angle = 0;
+        const Row rows[] = {
+            {"shape", [&] { return shapes.selectionIndication; }, oneOf(shapeCards),
+             [&] { return shapes.nextButton->gameObject().IsActive() && module.tattooType == worked; }},
+            {"shape's Next", [&] { return shapes.nextButtonIndication; },
+             is([&]() -> Handle<GameObject> { return shapes.nextButton->gameObject(); }),
+             [&] { return module.sizePanel->IsActive(); }},
+            {"size", [&] { return size.gloves.control; },
+             is([&]() -> Handle<GameObject> { return size.minusButton->gameObject(); }),
+             [&] { return area().parent->LocalScale().x < scale - 0.05f; }},
+            {"size's Done", [&] { return size.gloves.leave; }, is([&] { return size.gloves.leave->Parent(); }),
+             [&] { return module.rotationPanel->IsActive(); }},
+            {"turn", [&] { return turn.gloves.control; }, is([&] { return turn.gloves.control->Parent(); }),
+             [&] { return std::abs(std::remainder(area().parent->LocalEuler().z - angle, 360.0f)) > 10; }},
+            {"turn's Done", [&] { return turn.gloves.leave; }, is([&] { return turn.gloves.leave->Parent(); }),
+             [&] { return module.colorPanel->IsActive(); }},
+            {"paint", [&] { return paints.selectionIndication; }, oneOf(paints.simpleColorSelections),
+             [&] { return paints.nextButton->gameObject().IsActive(); }},
+            {"paint's Next", [&] { return paints.nextButtonIndication; },
+             is([&]() -> Handle<GameObject> { return paints.nextButton->gameObject(); }),
+             [&] { return painter()->IsLive() && !module.tattooLoading->IsActive(); }},
+            {"spray", [&] { return painter()->indication; },
+             [&](Vec2 tip) {
+                 return painter()->burshDrag->Get<Collider>()->Contains(Camera::Main()->ScreenToWorld(tip));
+             },
+             [&] { return module.nextButton->gameObject().IsActive(); }},
+            {"tattoo's Done", [&] { return module.nextButton->gameObject().Find("Hint"); },
+             is([&]() -> Handle<GameObject> { return module.nextButton->gameObject(); }),
+             [&] { return !area().stencil->gameObject().IsActive() && area().tattoo->gameObject().IsActive(); }},
+        };
+        Handle<GameObject> before;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << (ear ? "ear " : "neck ") << row.step);
+            // The step's glove within its wait, with nothing pressed, while the glove of the last step stays away.
+            const auto waitFor = [&](std::string_view what, const Condition& condition, float seconds) {
+                try {
+                    player.WaitUntil(what, condition, seconds);
+                } catch (const std::exception& error) {
+                    FAIL() << error.what();
+                }
+            };
+            waitFor(
+                "the glove", [&] { return row.glove()->IsActive(); }, kHintAgainAfter + 0.7f);
+            if (HasFatalFailure()) return;
+            if (before) {
+                EXPECT_FALSE(before->IsActive()) << "the last step's glove came back";
+            }
+            const auto& hint = *row.glove()->GetInChildren<content::kit::GloveHint>();
+            const std::vector<Vec2> route = hint.Route();
+            ASSERT_FALSE(route.empty());
+            const Handle<GameObject> pointed = Pointer::TargetAt(route.front());
+            EXPECT_TRUE(row.pointsAt(route.front())) << "it points at " << (pointed ? pointed->Describe() : "nothing");
+
+            // Copied as it shows, and nothing more.
+            scale = area().parent->LocalScale().x;
+            angle = area().parent->LocalEuler().z;
+            player.PressAt(route.front());
+            if (hint.gesture == content::kit::GloveHint::Gesture::Hold) player.Wait(hint.holdSeconds);
+            for (std::size_t i = 1; i < route.size(); ++i) player.MoveTo(route[i]);
+            player.Release();
+            waitFor("the step done", row.done, 3);
+            if (HasFatalFailure()) return;
+            EXPECT_FALSE(row.glove()->IsActive()) << "its glove stays after the step is done";
+            before = row.glove();
+        }
+    }
+    player.WaitFor("Camera Button");
 }
 
 TEST(TattooStencil, IsCutWhereTheShapeIsAtLeastFourFifthsOpaque) {
@@ -232,6 +346,13 @@ TEST_F(Tattoos, WithoutTheSizeFlagTheShapeLeadsStraightToThePaints) {
     player.WaitFor("Camera Button");
 }
 
+/// What a panel draws but its gloves, whose poses change as they play.
+std::vector<std::string> DrawnButGloves(const GameObject& panel) {
+    std::vector<std::string> drawn = Drawn(panel);
+    std::erase_if(drawn, [](const std::string& part) { return part.find(" Hint") != std::string::npos; });
+    return drawn;
+}
+
 // Each tab of the shape and paint panels, opened again after another: it shows just as it did the first time.
 TEST_F(Tattoos, EachTabOpenedASecondTimeShowsAsItDidTheFirst) {
     Flag("tattooModuleCheck", false);
@@ -256,17 +377,17 @@ TEST_F(Tattoos, EachTabOpenedASecondTimeShowsAsItDidTheFirst) {
         const GameObject& panel = shapes ? *module.tattooSelection : *module.colorPanel;
         player.Tap(button);
         player.Wait(1);
-        const std::vector<std::string> first = Drawn(panel);
+        const std::vector<std::string> first = DrawnButGloves(panel);
         // The pressed tab alone stands open.
         const auto open = std::ranges::count_if(
             first, [](const std::string& part) { return part.find("/Open at") != std::string::npos; });
         EXPECT_EQ(open, 1);
         player.Tap(other);
         player.Wait(1);
-        EXPECT_NE(Drawn(panel), first) << "the other tab shows nothing else";
+        EXPECT_NE(DrawnButGloves(panel), first) << "the other tab shows nothing else";
         player.Tap(tab);
         player.Wait(1);
-        EXPECT_EQ(Drawn(panel), first);
+        EXPECT_EQ(DrawnButGloves(panel), first);
     }
 }
 

@@ -1,8 +1,21 @@
 #include "earcare/decoration/choice_panel.h"
 
+#include "earcare/tools/tool.h"
 #include "services/remoteconfig/remote_config.h"
 
 namespace TrelvicNew {
+namespace {
+
+constexpr std::string_view kReminder = "reminder";
+
+}  // namespace
+
+void ChoicePanel::OnEnable() {
+    _chosen = false;
+    CancelCalls(kReminder);
+    CallAfter(
+        kHintAgainAfter, [this] { selectionIndication->SetActive(IsLive() && !_chosen); }, kReminder);
+}
 
 Routine ChoicePanel::BindButtons() {
     co_await Seconds(0.5f);
@@ -27,6 +40,14 @@ void ChoicePanel::Choose(const Options& options, int index) {
     options.at(index)->OnButtonClicked();
     selectionIndication->SetActive(false);
     nextButton->gameObject().SetActive(true);
+    _chosen = true;
+    CancelCalls(kReminder);
+    CallAfter(
+        kHintAgainAfter,
+        [this] {
+            if (IsLive() && nextButton->gameObject().IsActiveSelf()) nextButtonIndication->SetActive(true);
+        },
+        kReminder);
 }
 
 void ChoicePanel::CloseAll(const Options& options) {
@@ -42,6 +63,13 @@ void ChoicePanel::HintAtNext() {
 void ChoicePanel::HideNext() {
     nextButton->gameObject().SetActive(false);
     nextButtonIndication->SetActive(false);
+}
+
+void ChoicePanel::SlideOut() {
+    // Its glove would slide out with the bar, as a drag that nothing takes.
+    nextButtonIndication->SetActive(false);
+    CancelCalls(kReminder);
+    RestartAll("End");
 }
 
 bool ChoicePanel::OwesHints() const { return RemoteConfig::Flags().levelChangesCheck && Store::GetInt(_hintKey) == 0; }

@@ -22,6 +22,9 @@ public:
 
     /// The buttons do nothing for the first half second.
     void OnStart() override { BindButtons(); }
+    /// Past their first use, the hints show all the same a while after the panel shows, and after an option is
+    /// chosen, unless what they show has been done by then.
+    void OnEnable() override;
     void PlayAnimation() { RestartAll("Start"); }
 
 protected:
@@ -45,7 +48,7 @@ protected:
     /// The first time ever, moves the hint on to Next.
     void HintAtNext();
     void HideNext();
-    void SlideOut() { RestartAll("End"); }
+    void SlideOut();
 
 private:
     Routine BindButtons();
@@ -54,6 +57,8 @@ private:
     static void RestartAll(std::string_view tweenId);
 
     std::string_view _hintKey;
+    /// Whether an option has been chosen since the panel last showed.
+    bool _chosen = false;
 };
 
 }  // namespace TrelvicNew

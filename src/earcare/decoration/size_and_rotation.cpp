@@ -1,6 +1,7 @@
 #include "earcare/decoration/size_and_rotation.h"
 
 #include "earcare/decoration/tattoo_item_controller.h"
+#include "earcare/tools/tool.h"
 #include "frame/audio/audio_manager.h"
 
 namespace TrelvicNew {
@@ -15,9 +16,37 @@ bool AtLeast(Vec3 scale, Vec3 limit) {
     return scale.x >= limit.x - kRounding && scale.y >= limit.y - kRounding;
 }
 
+constexpr std::string_view kGlove = "glove";
+
 }  // namespace
 
+void AdjustGloves::Start(Component& panel) {
+    control->SetActive(false);
+    leave->SetActive(false);
+    panel.CancelCalls(kGlove);
+    panel.CallAfter(
+        kHintAgainAfter, [this, &panel] { control->SetActive(panel.IsLive()); }, kGlove);
+}
+
+void AdjustGloves::Use(Component& panel, bool done) {
+    control->SetActive(false);
+    leave->SetActive(false);
+    panel.CancelCalls(kGlove);
+    if (!done) return;
+    panel.CallAfter(
+        kHintAgainAfter, [this, &panel] { leave->SetActive(panel.IsLive()); }, kGlove);
+}
+
+void SizeSelection::OnEnable() {
+    // At the first showing the plus button is not yet switched off, and it starts at its largest.
+    const bool smaller = minusButton->interactable || !plusButton->interactable;
+    (smaller ? largerGlove : smallerGlove)->SetActive(false);
+    gloves.control = smaller ? smallerGlove : largerGlove;
+    gloves.Start(*this);
+}
+
 void SizeSelection::Resize(void (SizeSelection::*step)(GameObject&, Vec3, Vec3)) {
+    gloves.Use(*this);
     AudioManager::Click();
     GameObject& tattoo = *TattooItemController::Instance->WorkedArea().parent;
     _currentScale = tattoo.LocalScale();
@@ -42,6 +71,16 @@ void SizeSelection::DecreaseSize(GameObject& tattoo, Vec3 minScale, Vec3 maxScal
 }
 
 void SizeSelection::OnPressingCrossButton() { TattooController::Instance->StartRotationPanel(); }
+
+void RotationSelection::StartClockWiseRotation(bool held) {
+    _isClockWiseRotationStarted = held;
+    gloves.Use(*this, !held);
+}
+
+void RotationSelection::StartAntiClockWiseRotation(bool held) {
+    _isAntiClockWiseRotationStarted = held;
+    gloves.Use(*this, !held);
+}
 
 void RotationSelection::OnCrossPressed() { TattooController::Instance->StartColorPanel(); }
 

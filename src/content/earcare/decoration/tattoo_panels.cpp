@@ -145,11 +145,18 @@ GameObject& AddAdjustPanel(GameObject& canvas, const std::string& title) {
     return bar;
 }
 
-void AddLeaveButton(GameObject& bar, std::string name, Action<> leave) {
-    kit::Beckon(kit::AddRoundButton(bar, std::move(name), "check", Tone::Mint, {250, 92}, leave).gameObject());
-}
-
 constexpr Vec2 kLeftButton{-210, 92}, kRightButton{-10, 92};
+/// Where a glove presses a round button, as on the level's other buttons.
+constexpr Vec2 kGloveOnButton{-30, -24};
+/// A turn held this long is plain to see at any pace, and short of half way round.
+constexpr float kTurnSeconds = 0.8f;
+
+/// Gives the glove that shows it.
+Handle<GameObject> AddLeaveButton(GameObject& bar, std::string name, Action<> leave) {
+    GameObject& button = kit::AddRoundButton(bar, std::move(name), "check", Tone::Mint, {250, 92}, leave).gameObject();
+    kit::Beckon(button);
+    return kit::AddTapHint(button, "Hint", kGloveOnButton);
+}
 
 GameObject& AddSizePanel(GameObject& canvas) {
     GameObject& bar = AddAdjustPanel(canvas, "Size");
@@ -158,7 +165,9 @@ GameObject& AddSizePanel(GameObject& canvas) {
         kit::AddRoundButton(bar, "Smaller", "minus", Tone::Sky, kLeftButton, [&size] { size.OnPressingMinusButton(); });
     size.plusButton =
         kit::AddRoundButton(bar, "Larger", "plus", Tone::Pink, kRightButton, [&size] { size.OnPressingPlusButton(); });
-    AddLeaveButton(bar, "Size Done", [&size] { size.OnPressingCrossButton(); });
+    size.smallerGlove = kit::AddTapHint(size.minusButton->gameObject(), "Hint", kGloveOnButton);
+    size.largerGlove = kit::AddTapHint(size.plusButton->gameObject(), "Hint", kGloveOnButton);
+    size.gloves.leave = AddLeaveButton(bar, "Size Done", [&size] { size.OnPressingCrossButton(); });
     return bar;
 }
 
@@ -170,10 +179,12 @@ GameObject& AddRotationPanel(GameObject& canvas) {
         kit::AddPicture(button.gameObject(), DecorationArt("tabs/" + way), {0, 2}, {92, 92});
         button.onPress.Add([&rotation, turn] { (rotation.*turn)(true); });
         button.onRelease.Add([&rotation, turn] { (rotation.*turn)(false); });
+        return &button.gameObject();
     };
     addButton("anticlockwise", kLeftButton, &RotationSelection::StartAntiClockWiseRotation);
-    addButton("clockwise", kRightButton, &RotationSelection::StartClockWiseRotation);
-    AddLeaveButton(bar, "Turn Done", [&rotation] { rotation.OnCrossPressed(); });
+    GameObject& clockwise = *addButton("clockwise", kRightButton, &RotationSelection::StartClockWiseRotation);
+    rotation.gloves.control = kit::AddHoldHint(clockwise, "Hint", kGloveOnButton, kTurnSeconds);
+    rotation.gloves.leave = AddLeaveButton(bar, "Turn Done", [&rotation] { rotation.OnCrossPressed(); });
     return bar;
 }
 
