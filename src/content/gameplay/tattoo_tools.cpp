@@ -160,6 +160,8 @@ GameObject& AddTransformPanel(const DecorationScene& scene, Obj colourPanel) {
     Button& done = kit::AddRoundButton(panel, "Tattoo Done", "check", Tone::Mint, BarSlot(3),
                                        [&control] { control.OnPressingCrossButton(); });
     kit::Beckon(done.gameObject());
+    // Sizing and turning may be left as they are: once the tattoo stands, the glove asks for the tick that goes on.
+    AddIdleGlove(done.gameObject(), [&done] { return done.gameObject().IsActive() && done.interactable; }, {-34, -26});
     return panel;
 }
 
