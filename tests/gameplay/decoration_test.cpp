@@ -1042,7 +1042,14 @@ TEST_F(Decoration, EachDecorationChoiceShowsItsGloveAfterAMomentAndPutsItAwayWhe
          },
          [] { return Ui().EarCategoryButtons.at(0); }},
         {"an ear tattoo", none, [&] { return card(Ui().EarTatoSelectionPanel); }},
-        {"the tick under the tattoo", [&] { player.WaitFor("Tattoo Done"); },
+        // The pinch's two gloves come first; a finger on the tattoo puts them away.
+        {"the tick under the tattoo",
+         [&] {
+             player.WaitFor("Tattoo Done");
+             player.Wait(1);
+             EXPECT_FALSE(HintOn(FindObject("Tattoo Done"))) << "the tick's glove shows with the pinch's";
+             player.Tap(Ui().EarTatoObject);
+         },
          [] { return Obj(FindObject("Tattoo Done")); }},
     };
     for (const Choice& c : earChoices) check(c);
