@@ -1055,25 +1055,45 @@ TEST_F(Decoration, EachDecorationChoiceShowsItsGloveAfterAMomentAndPutsItAwayWhe
     for (const Choice& c : earChoices) check(c);
 }
 
-// From the first glove to the claim, a child who only copies what the gloves show finishes the face and the ear.
-TEST_F(Decoration, TheFaceAndTheEarAreFinishedByCopyingTheGlove) {
+/// A child who only copies what the gloves show, at the machine's pace and with a steady hand or not. The test fails on
+/// any logged error.
+class CopiedDecoration : public testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    ~CopiedDecoration() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore_); }
+
+    const int errorsBefore_ = Log::ErrorCount();
+    Player player{Options{.fps = std::get<0>(GetParam()), .sloppy = std::get<1>(GetParam())}};
+};
+
+// From the first glove after the treatment to the claim, copying the gloves finishes the face and the ear.
+TEST_P(CopiedDecoration, TheFaceAndTheEarAreFinishedByCopyingTheGlove) {
     BootToMap(player);
+    int claims = 0;
     for (const gameplay::SetUp setUp : {kFace, kEar}) {
         SCOPED_TRACE(setUp);
-        Open(setUp);
-        // The claim leads out of the scene; what comes after is another level's.
+        NewLevelSelection::SelectedLevel = setUp;
         const int load = Scenes::LoadCount();
+        Scenes::Load(SceneNames::kDecoration);
+        player.WaitUntil("the scene", [load] { return Scenes::LoadCount() != load && GameManager::instance; });
+        // The claim leads out of the scene; what comes after is another level's.
+        const int opened = Scenes::LoadCount();
         bool claimed = false;
-        player.interruption = [&] { return claimed = Scenes::LoadCount() != load; };
+        player.interruption = [&] { return claimed = Scenes::LoadCount() != opened; };
         try {
             FollowToClaim(player);
         } catch (const Interrupted&) {
         }
         EXPECT_TRUE(claimed);
-        EXPECT_EQ(TimesSent("Claim_Pressed"), setUp == kFace ? 1 : 2);
-        ReloadMap();
+        EXPECT_EQ(std::ranges::count_if(player.events,
+                                        [](const std::string& name) { return name.ends_with("Claim_Pressed"); }),
+                  ++claims);
+        Scenes::Load(SceneNames::kMap);
+        player.Wait(0.1f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PacesAndHands, CopiedDecoration,
+                         testing::Combine(testing::Values(13, 24, 60), testing::Bool()));
 
 }  // namespace
 

@@ -162,10 +162,13 @@ GameObject& AddProp(GameObject& parent, std::string name, Vec3 rest, Vec2 grip, 
     prop.Add<SpriteRenderer>(Sprite(), order);
     prop.Add<BoxCollider>(grip);
     prop.Add<Body>();
-    GameObject& halo = prop.AddChild("Halo").SetLocalScale(1.18f);
-    halo.Add<SpriteRenderer>(Sprite(), order - 1).color = Color(1, 1, 1, 0.55f);
+    // The halo glows brighter and fainter at one size, so that the glove that it carries keeps its own size on every
+    // frame, however few the frames.
+    GameObject& halo = prop.AddChild("Halo").SetLocalScale(1.2f);
+    auto& glow = halo.Add<SpriteRenderer>(Sprite(), order - 1);
+    glow.color = Color(1, 1, 1, 0.55f);
     halo.Add<Animator>().AddState(
-        "Glow", Clip(1.2f).Loop().Easing(Ease::InOutSine).Size(halo, {{0, 1.1f}, {0.6f, 1.3f}, {1.2f, 1.1f}}));
+        "Glow", Clip(1.2f).Loop().Easing(Ease::InOutSine).Alpha(glow, {{0, 0.35f}, {0.6f, 0.75f}, {1.2f, 0.35f}}));
     prop.Add<Drag>();
     return prop;
 }
