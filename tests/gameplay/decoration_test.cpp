@@ -11,6 +11,8 @@
 #include "gameplay/leg/leg_cleaning_manager.h"
 #include "gameplay/tattoo/colouring.h"
 #include "gameplay/ui_manager.h"
+#include "playtest/follow.h"
+#include "playtest/hints.h"
 #include "playtest/plays.h"
 #include "playtest/plays/gameplay.h"
 #include "services/remoteconfig/remote_config.h"
@@ -982,6 +984,139 @@ TEST_F(Decoration, AStrokeThatLeavesTheLegAndComesBackDrawsTwoLinesAndTheToolGoe
     for (const GameObject* line : strokes->Children()) EXPECT_GE(line->Get<Stroke>()->Points().size(), 2u);
     EXPECT_LT(Distance(brush->LocalPosition(), DragDrop2D::kRest), 0.001f);
 }
+
+// After the piercing, each choice that the decoration waits for gets a tapping glove once nothing has been pressed for
+// a moment, on the thing to press; the choice made, it goes. A choice begun and left shows its glove again.
+TEST_F(Decoration, EachDecorationChoiceShowsItsGloveAfterAMomentAndPutsItAwayWhenMade) {
+    struct Choice {
+        const char* what;
+        /// What brings the step on, before the glove is looked for.
+        std::function<void()> before;
+        std::function<Obj()> press;
+    };
+    const auto card = [](Obj panel) { return Obj(panel->Find("0")); };
+    const auto drag = [&](Obj prop, std::function<Obj()> onto, std::function<bool()> placed) {
+        player.WaitUntil("the prop", [prop] { return Player::CanPress(prop); });
+        player.Use(
+            prop, PlaceOf(prop), [&] { return PlaceOf(onto())(); }, placed);
+        player.Release();
+        player.Wait(1.5f);
+    };
+    const auto none = [] {};
+    // The step's short wait, and a few frames.
+    constexpr float kShortWait = 0.7f;
+    const auto check = [&](const Choice& c) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        const Obj target = c.press();
+        ASSERT_TRUE(target);
+        EXPECT_TRUE(player.Within(kShortWait, [&] { return HintOn(target).has_value() && AGloveShows(); }))
+            << "no glove on " << target->Describe();
+        player.Tap(target);
+        player.Wait(0.1f);
+        EXPECT_FALSE(HintOn(target)) << "the glove stays on " << target->Describe();
+    };
+
+    BootToMap(player);
+    Open(kFace);
+    PierceHoles(player);
+    FaceCategory& face = GameManager::instance->faceCategory;
+    const Obj bindiProp = face.FaceImage->Child(2);
+    const std::vector<Choice> faceChoices{
+        {"the bindi key", none, [] { return Ui().faceCategoryButtons.at(0); }},
+        {"a bindi", none, [&] { return card(Ui().bindiSelectionPanel); }},
+        {"the nose pin key",
+         [&] {
+             drag(
+                 bindiProp, [&] { return Obj(face.FaceImage->Child(1)); }, [] { return Ui().FaceTask[0]; });
+         },
+         [] { return Ui().faceCategoryButtons.at(1); }},
+        {"a nose pin", none, [&] { return card(Ui().NoseSelectionPanel); }},
+    };
+    for (const Choice& c : faceChoices) check(c);
+
+    // A panel closed with nothing chosen leaves the key to be pressed again.
+    drag(
+        face.NosePinDragButton, [] { return Obj(Ui().NosePinCollides.at(0)); },
+        [&] { return !face.NosePinDragButton->IsActive(); });
+    check({"the nose pin key again", none, [] { return Ui().faceCategoryButtons.at(1); }});
+    player.Wait(0.5f);
+    player.Tap(FindObject("Nose Pin Panel Cross"));
+    check({"the nose pin key after the cross", none, [] { return Ui().faceCategoryButtons.at(1); }});
+
+    ReloadMap();
+    Open(kEar);
+    PierceHoles(player);
+    EarCategory& ear = GameManager::instance->earCategory;
+    const std::vector<Choice> earChoices{
+        {"the earring key", none, [] { return Ui().EarCategoryButtons.at(1); }},
+        {"an earring", none, [&] { return card(Ui().EarRingSelectionPanel); }},
+        {"the ear tattoo key",
+         [&] {
+             drag(
+                 ear.EarPinDragButton,
+                 [&] {
+                     for (const Obj& target : ear.EarRingsColliders) {
+                         if (target->Get<BoxCollider>()->IsEnabled()) return target;
+                     }
+                     return Obj();
+                 },
+                 [] { return Ui().EarTask[0]; });
+         },
+         [] { return Ui().EarCategoryButtons.at(0); }},
+        {"an ear tattoo", none, [&] { return card(Ui().EarTatoSelectionPanel); }},
+        // The pinch's two gloves come first; a finger on the tattoo puts them away.
+        {"the tick under the tattoo",
+         [&] {
+             player.WaitFor("Tattoo Done");
+             player.Wait(1);
+             EXPECT_FALSE(HintOn(FindObject("Tattoo Done"))) << "the tick's glove shows with the pinch's";
+             player.Tap(Ui().EarTatoObject);
+         },
+         [] { return Obj(FindObject("Tattoo Done")); }},
+    };
+    for (const Choice& c : earChoices) check(c);
+}
+
+/// A child who only copies what the gloves show, at the machine's pace and with a steady hand or not. The test fails on
+/// any logged error.
+class CopiedDecoration : public testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    ~CopiedDecoration() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore_); }
+
+    const int errorsBefore_ = Log::ErrorCount();
+    Player player{Options{.fps = std::get<0>(GetParam()), .sloppy = std::get<1>(GetParam())}};
+};
+
+// From the first glove after the treatment to the claim, copying the gloves finishes the face and the ear.
+TEST_P(CopiedDecoration, TheFaceAndTheEarAreFinishedByCopyingTheGlove) {
+    BootToMap(player);
+    int claims = 0;
+    for (const gameplay::SetUp setUp : {kFace, kEar}) {
+        SCOPED_TRACE(setUp);
+        NewLevelSelection::SelectedLevel = setUp;
+        const int load = Scenes::LoadCount();
+        Scenes::Load(SceneNames::kDecoration);
+        player.WaitUntil("the scene", [load] { return Scenes::LoadCount() != load && GameManager::instance; });
+        // The claim leads out of the scene; what comes after is another level's.
+        const int opened = Scenes::LoadCount();
+        bool claimed = false;
+        player.interruption = [&] { return claimed = Scenes::LoadCount() != opened; };
+        try {
+            FollowToClaim(player);
+        } catch (const Interrupted&) {
+        }
+        EXPECT_TRUE(claimed);
+        EXPECT_EQ(std::ranges::count_if(player.events,
+                                        [](const std::string& name) { return name.ends_with("Claim_Pressed"); }),
+                  ++claims);
+        Scenes::Load(SceneNames::kMap);
+        player.Wait(0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PacesAndHands, CopiedDecoration,
+                         testing::Combine(testing::Values(13, 24, 60), testing::Bool()));
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "content/treatment/coach.h"
 #include "frame/played_game.h"
 #include "treatment/ear/ear_bud.h"
 #include "treatment/ear/ear_category_game_manager.h"
@@ -535,6 +536,53 @@ TEST_F(Treatment, AStoredLookOutOfRangeDressesInTheFirstAndTheOtherToolsAreStill
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The dropper's glove takes it by its grip to where its tip, from which the drops fall, is on the injury; copied, the
+// drop falls.
+TEST_F(Treatment, TheDroppersGloveEndsWithItsTipOnTheInjury) {
+    Open(SceneNames::kNoseTreatment);
+    const Thing dropper = Registered("Dropper");
+    const Thing injury = Registered("Injury-1");
+    const auto carrying = [&]() -> Handle<content::kit::GloveHint> {
+        for (const Handle<content::kit::GloveHint>& glove : FindComponents<content::kit::GloveHint>()) {
+            if (glove->IsLive() && !glove->path.empty() && dropper->IsActive() && Fitted<drag>(dropper) &&
+                Distance(glove->Route().front(), OnScreen(dropper->Position().xy())) < 200)
+                return glove;
+        }
+        return nullptr;
+    };
+    player.interruption = [&] { return static_cast<bool>(carrying()); };
+    try {
+        PlayToClaim(player);
+        FAIL() << "no glove on the dropper";
+    } catch (const Interrupted&) {
+    }
+    player.Wait(1);
+    const Handle<content::kit::GloveHint> glove = carrying();
+    ASSERT_TRUE(glove);
+    const std::vector<Vec2> route = glove->Route();
+    const Vec2 target = OnScreen(injury->Position().xy());
+    // Within a fingertip of the injury's middle, where the glove ends and where the tip stands with the finger there.
+    constexpr float kNear = 40;
+    EXPECT_LT(Distance(route.back(), target), kNear);
+
+    // Copied along its way, the glove brings the tip onto the injury, and the drop falls.
+    player.interruption = nullptr;
+    const Player::Aside aside(player);
+    const auto dropped = [] { return NoseCategoryGameManager::Instance->counterForDropper > 0; };
+    const auto tip = [&] { return OnScreen(dropper->Position().xy() + content::salon::TipOffset(*dropper)); };
+    player.PressAt(route.front());
+    const Vec2 taken = route.front() + Vec2(2, 2);
+    player.MoveTo(taken);
+    EXPECT_LT(Distance(route.back() + (tip() - taken), target), kNear);
+    for (std::size_t i = 1; i < route.size(); ++i) player.MoveTo(route[i]);
+    player.Release();
+    EXPECT_TRUE(player.Within(2, dropped));
 }
 
 }  // namespace

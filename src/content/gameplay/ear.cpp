@@ -112,6 +112,19 @@ void AddBar(const DecorationScene& scene) {
         category("Ear Tattoo Button", Art("icons/ear_tattoo"), 3, [&game] { game.OnPressingEarTatoButton(); }),
         category("Earring Button", Art("earrings/teardrop"), 2, [&game] { game.OnPressingEarPinButton(); }),
         category("Neck Tattoo Button", Art("icons/neck_tattoo"), 4, [&game] { game.OnPressingNecktatoButton(); })};
+    // Once the holes are pierced, the glove asks for an earring, then the ear tattoo, then the neck tattoo, whenever
+    // no panel is open and no earring waits to be put on.
+    const std::array<int, 3> order{1, 0, 2};
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        GameObject& key = *ui.EarCategoryButtons[order[step]];
+        AddIdleGlove(key, [&ui, &ear = game.earCategory, &key, step] {
+            for (std::size_t before = 0; before < step; ++before) {
+                if (!ui.EarTask[before]) return false;
+            }
+            return !ui.EarTask[step] && key.Get<Button>()->interactable && key.IsActive() &&
+                   !ui.currentActiveGameObject && !ear.EarPinDragButton->IsActive();
+        });
+    }
 
     // The spray can rests at the right of the close-up, so the Next button that comes while it paints stands at the
     // left, where reaching for the can cannot end the painting.

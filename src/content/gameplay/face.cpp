@@ -126,6 +126,14 @@ void AddBar(const DecorationScene& scene) {
                                  BarSlot(3), [&game] { game.OnPressingNoseButton(); });
     pins.interactable = false;
     ui.faceCategoryButtons = {bindi.gameObject(), pins.gameObject()};
+    // Once the holes are pierced, the glove asks for the bindi first and then a pin for each hole, whenever no panel
+    // is open and no jewel waits to be put on.
+    const auto free = [&ui, &face = game.faceCategory](const Button& key) {
+        return key.interactable && key.gameObject().IsActive() && !ui.currentActiveGameObject &&
+               !face.FaceImage->Child(2).IsActive() && !face.NosePinDragButton->IsActive();
+    };
+    AddIdleGlove(bindi.gameObject(), [&ui, &bindi, free] { return !ui.FaceTask[0] && free(bindi); });
+    AddIdleGlove(pins.gameObject(), [&ui, &pins, free] { return ui.FaceTask[0] && !ui.FaceTask[1] && free(pins); });
     ui.faceNextButton = bar.AddChild("Face Next").SetActive(false);
 }
 

@@ -35,11 +35,13 @@ void AddPanel(const DecorationScene& scene, ItemPanel kind) {
         panel, [&ui] { ui.OnPressingCrossButton(); },
         [&ui, self = Obj(panel)] { return ui.currentActiveGameObject == self; });
     const float top = height / 2 - 118 - kCell / 2 + 20;
+    Obj first;
     for (int item = 0; item < std::ssize(kind.items); ++item) {
         const Vec2 at{(item % kColumns - (kColumns - 1) / 2.0f) * kCell, top - (item / kColumns) * kCell};
         Button& card = kit::AddPictureButton(window, std::to_string(item), kit::Toned("kit/ui/card", kit::Tone::Cream),
                                              at, {}, kCardSize);
         card.onClick.Add([pick = kind.pick, &card] { pick(card.gameObject()); });
+        if (item == 0) first = card.gameObject();
         if (item >= 3) {
             kit::AddPicture(card.gameObject(), kit::Icon("lock"), {32, -32}, {40, 40});
             card.gameObject().Get<Image>()->color = Color(0.8f, 0.8f, 0.85f);
@@ -47,6 +49,10 @@ void AddPanel(const DecorationScene& scene, ItemPanel kind) {
         }
         kit::AddPicture(card.gameObject(), kind.items[item], {}, kCardSize * 0.82f);
     }
+    // Any item will do; the glove shows that one is to be tapped, once the panel has slid in.
+    AddIdleGlove(*first,
+                 [&ui, self = Obj(panel)] { return ui.currentActiveGameObject == self && !Tween::IsTweening(self); },
+                 {0, -10});
 }
 
 }  // namespace

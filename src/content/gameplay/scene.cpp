@@ -162,10 +162,13 @@ GameObject& AddProp(GameObject& parent, std::string name, Vec3 rest, Vec2 grip, 
     prop.Add<SpriteRenderer>(Sprite(), order);
     prop.Add<BoxCollider>(grip);
     prop.Add<Body>();
-    GameObject& halo = prop.AddChild("Halo").SetLocalScale(1.18f);
-    halo.Add<SpriteRenderer>(Sprite(), order - 1).color = Color(1, 1, 1, 0.55f);
+    // The halo glows brighter and fainter at one size, so that the glove that it carries keeps its own size on every
+    // frame, however few the frames.
+    GameObject& halo = prop.AddChild("Halo").SetLocalScale(1.2f);
+    auto& glow = halo.Add<SpriteRenderer>(Sprite(), order - 1);
+    glow.color = Color(1, 1, 1, 0.55f);
     halo.Add<Animator>().AddState(
-        "Glow", Clip(1.2f).Loop().Easing(Ease::InOutSine).Size(halo, {{0, 1.1f}, {0.6f, 1.3f}, {1.2f, 1.1f}}));
+        "Glow", Clip(1.2f).Loop().Easing(Ease::InOutSine).Alpha(glow, {{0, 0.35f}, {0.6f, 0.75f}, {1.2f, 0.35f}}));
     prop.Add<Drag>();
     return prop;
 }
@@ -199,6 +202,20 @@ void AimAtOpenTarget::OnUpdate() {
     }
 }
 
+void GloveWhenIdle::OnUpdate() {
+    const bool wanted = when() && !Input::PointerIsDown();
+    _idle = wanted ? _idle + Time::Delta() : 0;
+    const bool shows = _idle > kWait;
+    if (hint->IsActiveSelf() != shows) hint->SetActive(shows);
+}
+
+GameObject& AddIdleGlove(GameObject& button, std::function<bool()> when, Vec2 at) {
+    auto& idle = button.Add<GloveWhenIdle>();
+    idle.hint = kit::AddTapHint(button, "Hint", at);
+    idle.when = std::move(when);
+    return *idle.hint;
+}
+
 void GuideTo(GameObject& prop, std::vector<Obj> targets, int marker) {
     GameObject& glove = kit::AddDragHint(prop.Child(0), "Glove", {}, *targets.front()).SetActive(true);
     auto& aim = glove.Add<AimAtOpenTarget>();
@@ -224,23 +241,15 @@ TattooParts AddTattoo(GameObject& parent, std::string name, Vec2 at, float scale
     fill.AddChild("Shape").Add<SpriteMask>(Sprite(), OrderRange{1, 1});
     if (lineFirst) tattoo.AddChild("Spare");
 
+    // Two gloves come down on the tattoo together and spread apart pressed against it.
     GameObject& pinch = tattoo.AddChild("Pinch Hint").SetActive(false);
-    const Sprite glove("kit/hints/glove");
     for (const float side : {-1.0f, 1.0f}) {
-        GameObject& finger = pinch.AddChild(side < 0 ? "Left Finger" : "Right Finger");
-        finger.layer = kit::kNoPhotoLayer;
-        finger.Add<SpriteRenderer>(glove, 5).flipX = side < 0;
-        finger.SetLocalScale(0.8f / std::max(glove.Size().y, 0.01f));
+        kit::AddDragHint(pinch, side < 0 ? "Left Finger" : "Right Finger", {side * 0.35f, -0.2f},
+                         Vec2(side * 0.85f, -0.45f))
+            .SetActive(true);
     }
-    const auto spread = [](float side) -> Keyframes<Vec3> {
-        return {{0, {side * 0.35f, -0.2f}}, {0.7f, {side * 0.85f, -0.45f}}, {1.4f, {side * 0.35f, -0.2f}}};
-    };
     const std::string clip = tattoo.name == "Neck Tatoo" ? "NeckTatoScaleAnimation" : "TatoScaleAnimation";
-    pinch.Add<Animator>().AddState(clip, Clip(1.4f)
-                                             .Loop()
-                                             .Easing(Ease::InOutSine)
-                                             .Position(pinch.Child(0), spread(-1))
-                                             .Position(pinch.Child(1), spread(1)));
+    pinch.Add<Animator>().AddState(clip, Clip(1.4f).Loop());
     tattoo.Add<PinchToZoomAndShrink>();
     return {tattoo, fill};
 }

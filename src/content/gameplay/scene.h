@@ -101,6 +101,24 @@ public:
     }
 };
 
+/// A first-use glove on a choice that the player must make next, and that nothing else points to: it shows once
+/// `when` has held for the step's short wait with no finger on the screen, goes at once when `when` stops holding or a
+/// finger comes down, and after a press that left the choice unmade it shows again after the same wait.
+class GloveWhenIdle : public Component {
+public:
+    static constexpr float kWait = 0.5f;
+
+    Obj hint;
+    std::function<bool()> when;
+
+    void OnUpdate() override;
+
+private:
+    float _idle = 0;
+};
+/// A tapping glove on `button`, shown as `GloveWhenIdle` says.
+GameObject& AddIdleGlove(GameObject& button, std::function<bool()> when, Vec2 at = {-30, -24});
+
 /// A glove on `prop`'s child 0 that leads to the open one of `targets`.
 void GuideTo(GameObject& prop, std::vector<Obj> targets, int marker);
 

@@ -160,6 +160,18 @@ GameObject& AddTransformPanel(const DecorationScene& scene, Obj colourPanel) {
     Button& done = kit::AddRoundButton(panel, "Tattoo Done", "check", Tone::Mint, BarSlot(3),
                                        [&control] { control.OnPressingCrossButton(); });
     kit::Beckon(done.gameObject());
+    // Sizing and turning may be left as they are: once the tattoo stands, and the pinch's gloves have gone, the glove
+    // asks for the tick that goes on.
+    const std::array<Obj, 3> tattoos{control.EarTatoo, control.NeckTatoo, control.LegTatto};
+    AddIdleGlove(done.gameObject(),
+                 [&done, tattoos] {
+                     const bool pinching = std::ranges::any_of(tattoos, [](const Obj& tattoo) {
+                         const Handle<GameObject> pinch = tattoo ? tattoo->Find("Pinch Hint") : nullptr;
+                         return pinch && pinch->IsActive();
+                     });
+                     return done.gameObject().IsActive() && done.interactable && !pinching;
+                 },
+                 {-34, -26});
     return panel;
 }
 

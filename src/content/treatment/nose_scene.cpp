@@ -293,6 +293,8 @@ private:
         const Vec2 inBottle = kGlass + Vec2(-0.233, 0.6);
         GameObject& dropper = stage.Mark(bottle, "Dropper", Art("tools/dropper_resting"), inBottle, Layer::kTool);
         coach.tools.push_back(dropper.SetLocalAngle(kUpright).SetTag("Dropper"));
+        // Held by its tip, from which the drops fall: the glove, the finger and the tip end on the injury together.
+        dropper.Add<HeldByItsEnd>().end = [&dropper] { return WorkingEndOf(dropper); };
         AddPicture(dropper, "Drop", Art("marks/drop"), Drops::DropsStartPosition.xy(), Layer::kHeld).SetLocalScale(0);
 
         Events& events = bottle.Add<Events>();
