@@ -79,3 +79,29 @@ add_test(NAME playthrough.KeepsEveryCoinOnASmallFullDisk
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/small_disk.py $<TARGET_FILE:playtest>)
 set_tests_properties(playthrough.KeepsEveryCoinOnASmallFullDisk
                      PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT "${test_environment}")
+
+# A child who copies the glove and nothing else finishes every level: the map straight at 24 frames a second with the
+# hints checked, the map as a child would at 13, and each entry of the category menu straight at 24 with the hints
+# checked; and two levels whose gloves already lead to their end, one of them as a child would. Each is labelled
+# `follow-glove`; those named in `follow_glove_waiting` wait, disabled, for their gloves to be made true.
+# `tools/playtest/sweep.py --follow-glove` plays the whole matrix of frame rates and hands.
+set(follow_glove_waiting Map24FpsHints MapSloppySeed1At13Fps category.ear category.face category.legs category.teeth
+                         category.upper-lips category.bottom-lips category.older-ear)
+set(follow_glove_plays
+    "Map24FpsHints" "--all,--fps,24,--check-hints"
+    "MapSloppySeed1At13Fps" "--all,--sloppy,--seed,1,--fps,13"
+    "Level16At24FpsHints" "--level,16,--fps,24,--check-hints"
+    "Level7SloppySeed2At13Fps" "--level,7,--sloppy,--seed,2,--fps,13")
+foreach(category ear face legs teeth upper-lips bottom-lips older-ear)
+    list(APPEND follow_glove_plays "category.${category}" "--category,${category},--fps,24,--check-hints")
+endforeach()
+while(follow_glove_plays)
+    list(POP_FRONT follow_glove_plays name options)
+    string(REPLACE "," ";" options "${options}")
+    add_test(NAME playthrough.follow.${name} COMMAND $<TARGET_FILE:playtest> --follow-glove ${options})
+    set_tests_properties(playthrough.follow.${name} PROPERTIES TIMEOUT 900 LABELS follow-glove
+                                                               ENVIRONMENT "${test_environment}")
+    if(name IN_LIST follow_glove_waiting)
+        set_tests_properties(playthrough.follow.${name} PROPERTIES DISABLED TRUE)
+    endif()
+endwhile()

@@ -155,4 +155,143 @@ TEST_F(Presses, TwoGlovesAtOnceAreAFaultUnlessTheyOfferChoicesOfOneStep) {
     expectedErrors = 1;
 }
 
+/// A thing that a tool works on, and gloves that show a tap, a hold and a drag about it, each alone.
+class Gloves : public PlayedGame {
+protected:
+    Gloves() {
+        Scenes::Register("Gloves", [this] {
+            kit::AddMainCamera();
+            target = CreateObject("Target", kTarget);
+            target->Add<SpriteRenderer>(Sprite("kit/ui/white").Scaled(1.5f));
+            target->Add<BoxCollider>(Vec2(1.5f, 1.5f));
+            target->Add<Takeable>();
+            tap = kit::AddTapHint(*target, "Tap Glove").SetActive(true);
+            hold = kit::AddHoldHint(*target, "Hold Glove");
+        });
+        BootToMap(player);
+        Scenes::Load("Gloves");
+        player.Wait(0.1f);
+        // A card drawn over the glove's fingertip, hovering or touching, and one over its hand alone, below and to the
+        // right of the fingertip.
+        overTip = Card("Card On The Fingertip", {0, 0}, 80);
+        overHand = Card("Card On The Hand", {90, -80}, 50);
+        player.Wait(0.4f);
+        check.errand = "gloves";
+    }
+
+    /// A square so many pixels across, and so many from the target's middle on the screen.
+    Handle<GameObject> Card(std::string name, Vec2 off, float pixels) {
+        const Sprite white("kit/ui/white");
+        const float scale = pixels / Pixels(white.Size().x);
+        GameObject& card = CreateObject(std::move(name), kTarget + off / Pixels(1)).SetActive(false);
+        card.AddChild("Picture").SetLocalScale(Vec3(scale, scale, 1)).Add<SpriteRenderer>(white, 2000);
+        return card;
+    }
+    static float Pixels(float units) { return OnScreen({units, 0}).x - OnScreen({0, 0}).x; }
+    int FaultsSince(int before) const { return check.Totals().faults - before; }
+
+    static constexpr Vec2 kTarget{0, 2};
+    HintCheck check;
+    Handle<GameObject> target, tap, hold, overTip, overHand;
+};
+
+TEST_F(Gloves, AGloveCountsAsShownOnlyWhereItsFingertipIsDrawnOnTop) {
+    struct Case {
+        const char* what;
+        Handle<GameObject> card;
+        int faults;
+    };
+    const Case cases[] = {{"nothing over it", nullptr, 0},
+                          {"a card over its hand", overHand, 0},
+                          {"a card over its fingertip", overTip, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Handle<GameObject>& card : {overTip, overHand}) card->SetActive(card == c.card);
+        player.Wait(0.3f);
+        const int before = check.Totals().faults;
+        check.Drawn(player.Look(), c.what);
+        EXPECT_EQ(FaultsSince(before), 0) << "hidden for a moment only";
+        player.Wait(1.1f);
+        check.Drawn(player.Look(), c.what);
+        EXPECT_EQ(FaultsSince(before), c.faults);
+    }
+    expectedErrors = 1;
+}
+
+TEST_F(Gloves, AnActThatFollowsAGloveNeverSeenOnTopIsAFault) {
+    const Vec2 at = OnScreen(target->Position().xy());
+    const auto faultsTapping = [&](Handle<GameObject> card) {
+        // The glove comes again, with the card over its fingertip or not, and is tapped before a second has passed.
+        tap->SetActive(false);
+        overTip->SetActive(card == overTip);
+        player.Wait(0.2f);
+        check.Drawn(player.Look(), "tapping");
+        tap->SetActive(true);
+        player.Wait(0.5f);
+        check.Drawn(player.Look(), "tapping");
+        const int before = check.Totals().faults;
+        check.Pressing(Act::Tap, at, target, "tapping", "");
+        check.Taken();
+        return FaultsSince(before);
+    };
+    EXPECT_EQ(faultsTapping(nullptr), 0);
+    EXPECT_EQ(faultsTapping(overTip), 1);
+    expectedErrors = 1;
+}
+
+TEST_F(Gloves, AHoldGloveMustStayDownAsLongAsItsHoldTakes) {
+    tap->SetActive(false);
+    hold->SetActive(true);
+    // Watched down and up once, as a child sees it before copying it.
+    for (int frame = 0; frame < 180 && !check.HoldGloveSeenWhole(); ++frame) {
+        player.Frame();
+        check.Watch({}, false, "watching");
+    }
+    ASSERT_TRUE(check.HoldGloveSeenWhole());
+    const Vec2 at = OnScreen(target->Position().xy());
+    const auto faultsHolding = [&](double seconds) {
+        const int before = check.Totals().faults;
+        check.Pressing(Act::Hold, at, target, "holding", "");
+        check.Held(seconds, "holding");
+        check.Taken();
+        return FaultsSince(before);
+    };
+    EXPECT_EQ(faultsHolding(1.2), 0) << "done well within the glove's time down";
+    EXPECT_EQ(faultsHolding(3.1), 1) << "done only after the glove has lifted";
+    expectedErrors = 1;
+}
+
+TEST_F(Gloves, ADragsGloveEndsOnWhatItsToolWorksOnOrDrawsTheToolThere) {
+    tap->SetActive(false);
+    const std::optional<SeenPicture> onto = PictureOf(target);
+    ASSERT_TRUE(onto);
+    const Vec2 on = OnScreen(target->Position().xy()), below = on - Vec2(0, 210);
+    GameObject& drag = kit::AddDragHint(CreateObject("Tool", {-2, -3}), "Drag Glove", {}, {0, -2}).SetActive(true);
+    player.Wait(0.1f);
+    const Handle<kit::GloveHint> hint = drag.Get<kit::GloveHint>();
+    const auto faultsEndingAt = [&](Vec2 end, std::optional<Vec2> drawnTool) {
+        if (drawnTool) {
+            // A picture of the tool, drawn with the glove, its working end as far from the fingertip as the target
+            // is from the glove's end.
+            GameObject& ghost = drag.AddChild("Ghost");
+            ghost.Add<SpriteRenderer>(Sprite("kit/ui/white").Scaled(0.05f), 999);
+            ghost.SetPosition(
+                Vec3(Camera::Main()->ScreenToWorld(ScreenPointOf(hint->glove->gameObject()) + *drawnTool - end), 0));
+        }
+        const int before = check.Totals().faults;
+        check.WorkedAlong({.object = drag, .gesture = Gesture::Drag, .tip = ScreenPointOf(drag), .end = end},
+                          Vec2(0, 210), *onto, "dragging");
+        if (const Handle<GameObject> ghost = FindObject("Ghost")) {
+            ghost->SetActive(false);
+            ghost->name = "Ghost gone";
+        }
+        return FaultsSince(before);
+    };
+    EXPECT_EQ(faultsEndingAt(on, {}), 0) << "the glove ends on the target";
+    EXPECT_EQ(faultsEndingAt(below, {}), 1) << "the glove ends on bare skin, though the tool's end would reach it";
+    EXPECT_EQ(faultsEndingAt(below, on), 0) << "the glove ends below, and a tool drawn with it ends on the target";
+    EXPECT_EQ(faultsEndingAt(below, on - Vec2(0, 120)), 1) << "the tool drawn with it ends short of the target too";
+    expectedErrors = 2;
+}
+
 }  // namespace

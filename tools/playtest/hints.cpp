@@ -12,6 +12,8 @@ constexpr float kFingertip = 60;
 /// How far from where the glove's motion ends a drag may end, and from a mark on a target the tool may work: a mark
 /// sits in the middle of what may be a broad smear.
 constexpr float kMotionEnd = 110, kMarkReach = 200;
+/// How near what a tool works on a drag's glove, or the working end of a tool drawn with it, must end.
+constexpr float kPointsAt = 96;
 /// How near a thing that could hold the finger as well as the tool's working end the glove's fingertip must end, and
 /// how far from it the thing is looked for.
 constexpr float kOnTop = 24, kFarthestLook = 400;
@@ -300,6 +302,124 @@ bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other) { return
 
 bool OneRow(Handle<GameObject> one, Handle<GameObject> other) { return SameRow(one, other); }
 
+bool IsRing(const Sprite& picture) { return std::ranges::find(kRings, picture.Name()) != kRings.end(); }
+
+GloveSight SightOf(const Renderer& glove) {
+    // Drawn at its own size while it hovers, and somewhat smaller at the touch.
+    constexpr float kTouching = 0.935f;
+    const GameObject& object = glove.gameObject();
+    const auto* inWorld = dynamic_cast<const SpriteRenderer*>(&glove);
+    const auto* onCanvas = dynamic_cast<const Image*>(&glove);
+    const Sprite& sprite = inWorld ? inWorld->sprite : onCanvas->sprite;
+    const float width = inWorld ? inWorld->LocalBounds().Size().x : object.RectSize().x;
+    const Vec2 tip = ScreenPointOf(object);
+    const float drawn = Distance(ScreenPointOf(object, Vec3(width, 0, 0)), tip);
+    const Handle<GloveHint> hint = object.GetInParents<GloveHint>();
+    return {.picture = const_cast<Renderer*>(&glove),
+            .hand = hint ? Handle<GameObject>(hint->gameObject()) : object.Parent(),
+            .tip = tip,
+            .pressed = sprite.PixelSize().x > 0 && drawn < kTouching * sprite.PixelSize().x,
+            .alpha = glove.color.a};
+}
+
+std::vector<GloveSight> DrawnGloveSights() {
+    constexpr std::string_view kGlove = "kit/hints/glove";
+    std::vector<GloveSight> seen;
+    const auto add = [&](const Renderer& picture, const Sprite& sprite) {
+        if (!picture.IsLive() || picture.IsDoomed() || picture.color.a <= 0 || sprite.Name() != kGlove) return;
+        const GloveSight sight = SightOf(picture);
+        if (Screen::kRect.Contains(sight.tip)) seen.push_back(sight);
+    };
+    if (!Camera::Main()) return seen;
+    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) add(*picture, picture->sprite);
+    for (const Handle<Image>& picture : FindComponents<Image>()) add(*picture, picture->sprite);
+    return seen;
+}
+
+namespace {
+
+float Wedge(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// One triangle of what is drawn, and the batch it is drawn in.
+struct DrawnTriangle {
+    std::size_t batch;
+    int first;
+};
+
+/// How opaque the triangle is drawn at a point of the screen; 0 outside it.
+float OpacityAt(const DrawList& drawn, const DrawnTriangle& triangle, Vec2 point) {
+    const DrawList::Vertex &a = drawn.vertices[triangle.first], &b = drawn.vertices[triangle.first + 1],
+                           &c = drawn.vertices[triangle.first + 2];
+    const float area = Wedge(b.position - a.position, c.position - a.position);
+    if (area == 0) return 0;
+    const float u = Wedge(c.position - b.position, point - b.position) / area;
+    const float v = Wedge(a.position - c.position, point - c.position) / area;
+    const float w = 1 - u - v;
+    if (u < 0 || v < 0 || w < 0) return 0;
+    const float opacity = a.color.a / 255.0f;
+    const TexturePtr& texture = drawn.batches[triangle.batch].texture;
+    if (!texture) return opacity;
+    const Vec2 uv = a.uv * u + b.uv * v + c.uv * w;
+    return opacity * texture
+                         ->GetPixel(static_cast<int>(uv.x * static_cast<float>(texture->Width())),
+                                    static_cast<int>(uv.y * static_cast<float>(texture->Height())))
+                         .a;
+}
+
+}  // namespace
+
+std::optional<float> FingertipHidden(const DrawList& drawn, const Renderer& glove) {
+    // The fingertip is the end of the finger, about as wide as a child's: what of the glove shows within that reach
+    // of the point it touches with.
+    constexpr float kReach = 14, kStride = 3, kSeen = 0.5f;
+    const auto* inWorld = dynamic_cast<const SpriteRenderer*>(&glove);
+    const auto* onCanvas = dynamic_cast<const Image*>(&glove);
+    const TexturePtr& texture = inWorld ? inWorld->sprite.GetTexture() : onCanvas->sprite.GetTexture();
+    if (!texture) return {};
+    const Vec2 tip = ScreenPointOf(glove.gameObject());
+    const Rect reach = Rect::Around(tip, Vec2(2 * kReach, 2 * kReach));
+    // What is drawn about the fingertip, from the bottom up. Masks and what they hold are left out: they show only
+    // within what they mask.
+    std::vector<DrawnTriangle> about;
+    // Nothing drawn before the glove's first batch can show over it.
+    const auto first = std::ranges::find_if(drawn.batches, [&](const auto& batch) { return batch.texture == texture; });
+    for (auto index = static_cast<std::size_t>(first - drawn.batches.begin()); index < drawn.batches.size(); ++index) {
+        const DrawList::Batch& batch = drawn.batches[index];
+        if (batch.pass != DrawList::Pass::Plain) continue;
+        for (int first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
+            Rect box{drawn.vertices[first].position, drawn.vertices[first].position};
+            box.Include(drawn.vertices[first + 1].position);
+            box.Include(drawn.vertices[first + 2].position);
+            if (box.Overlaps(reach)) about.push_back({index, first});
+        }
+    }
+    int shown = 0, hidden = 0;
+    for (float y = -kReach; y <= kReach; y += kStride) {
+        for (float x = -kReach; x <= kReach; x += kStride) {
+            if (x * x + y * y > kReach * kReach) continue;
+            const Vec2 point = tip + Vec2(x, y);
+            // Where the glove shows, whether anything drawn after it shows there too.
+            std::optional<std::size_t> glovesAt;
+            bool over = false;
+            for (const DrawnTriangle& triangle : about) {
+                const bool isGlove = drawn.batches[triangle.batch].texture == texture;
+                if (OpacityAt(drawn, triangle, point) < kSeen) continue;
+                if (isGlove) {
+                    glovesAt = triangle.batch;
+                    over = false;
+                } else if (glovesAt && triangle.batch > *glovesAt) {
+                    over = true;
+                }
+            }
+            if (!glovesAt) continue;
+            ++shown;
+            hidden += over ? 1 : 0;
+        }
+    }
+    if (shown == 0) return {};
+    return static_cast<float>(hidden) / static_cast<float>(shown);
+}
+
 namespace {
 
 /// The pictures and hints of the scene as it stands, each kind looked for once; the pictures on canvases only where
@@ -467,6 +587,14 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
                                        Point(point), shown));
     }
     ++counts_.hinted;
+    // A glove that has never been seen on top since it came, as one drawn under a card, asks a child for nothing.
+    if (const Handle<GloveHint> hint = match->object ? match->object->Get<GloveHint>() : nullptr; hint && hint->glove) {
+        if (const auto seen = onTop_.find(hint->glove.get()); seen != onTop_.end() && !seen->second) {
+            Fault(step, fmt::format("the {} follows {}'s glove, whose fingertip has been hidden under what is drawn "
+                                    "over it since it came",
+                                    NameOf(act), Describe(match->object)));
+        }
+    }
     // With a folder for pictures, each glove that led a step is kept as the finger goes down on what it shows.
     if (const std::string seen = step + "/" + Describe(match->object);
         !pictures.empty() && std::exchange(picturedStep_, seen) != seen) {
@@ -488,6 +616,7 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
         Fault(tap_->step, fmt::format("the {} on {} was ignored: the glove showed it still when the next came",
                                       NameOf(tap_->act), Describe(tap_->hint.pointsAt)));
     }
+    if (act == Act::Hold && match->gesture == Gesture::Hold) lastHold_ = match->object;
     if (act == Act::Drag || act == Act::Swipe) {
         pending.tool = pressed;
         pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
@@ -597,6 +726,40 @@ std::optional<Rect> RingOf(const GloveHint& hint, const Looked& scene) {
 
 }  // namespace
 
+namespace {
+
+/// Where the working end of a tool that a drag's glove draws with it comes as the glove's motion ends: a picture of
+/// the hint's own beside the glove and its marks, held where the tool would hang from the finger.
+std::optional<Vec2> DrawnToolEnd(const SeenHint& seen) {
+    const Handle<GloveHint> hint = seen.object ? seen.object->Get<GloveHint>() : nullptr;
+    if (!hint || !hint->glove) return {};
+    const Vec2 finger = ScreenPointOf(hint->glove->gameObject());
+    std::optional<Vec2> nearest;
+    for (const Handle<SpriteRenderer>& picture : FindComponents<SpriteRenderer>()) {
+        const GameObject& object = picture->gameObject();
+        if (!picture->IsLive() || !object.IsWithin(hint->gameObject()) || picture == hint->glove ||
+            picture == hint->ring || picture == hint->arrow || IsRing(picture->sprite) ||
+            std::ranges::find(hint->trail, Handle<Renderer>(picture)) != hint->trail.end() || !picture->sprite)
+            continue;
+        // Its working end, where the picture names one, or else the end of it farthest from the finger.
+        Vec2 end;
+        if (picture->sprite.HasPoint("tip")) {
+            end = ScreenPointOf(object, Vec3(picture->sprite.Point("tip"), 0));
+        } else {
+            const Rect box = ShownBox(*picture);
+            end = box.min;
+            for (Vec2 corner : {box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+                if (Distance(corner, finger) > Distance(end, finger)) end = corner;
+            }
+        }
+        const Vec2 there = end - finger + seen.end;
+        if (!nearest || Distance(there, seen.end) < Distance(*nearest, seen.end)) nearest = there;
+    }
+    return nearest;
+}
+
+}  // namespace
+
 void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
     // One hand shows one thing at a time: a glove that stays on when another comes asks for two things at once. One
     // that fades while the next comes is given a moment.
@@ -630,6 +793,22 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
                                     "drawn at {}",
                                     hint->gameObject().Describe(), Point(route.back()), off, Point(ring->Centre())));
         }
+    }
+    // How long each glove that shows a hold stays down, from its touch to its lift.
+    for (const Handle<GloveHint>& hint : scene.hints) {
+        if (hint->gesture != Gesture::Hold || !hint->glove) continue;
+        HoldGlove& seen = holdGloves_[&hint->gameObject()];
+        const bool down =
+            hint->IsLive() && hint->glove->IsLive() && hint->glove->color.a > 0 && SightOf(*hint->glove).pressed;
+        if (down && !seen.downSince) seen.downSince = Time::RealNow();
+        if (!down && seen.downSince) {
+            const double held = Time::RealNow() - *std::exchange(seen.downSince, std::nullopt);
+            seen.longest = std::max(seen.longest.value_or(0), held);
+            if (holdUnjudged_ && holdUnjudged_->hint.get() == &hint->gameObject())
+                JudgeHold(*std::exchange(holdUnjudged_, std::nullopt), *seen.longest);
+        }
+        // One that goes away while down was never seen to lift.
+        if (!hint->IsLive()) seen.downSince.reset();
     }
     std::optional<std::vector<SeenHint>> seenHints;
     const auto shownHints = [&]() -> const std::vector<SeenHint>& {
@@ -686,19 +865,21 @@ void HintCheck::Watch(Vec2 finger, bool down, const std::string& step) {
 }
 
 void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture& onto, const std::string& step) {
-    // With the finger at the glove's end, the tool's working end comes here.
-    const Vec2 reached = glove.end + hang;
-    const float off = DistanceToShown(onto, glove.end, kFarthestLook), short_ = DistanceTo(onto.area, reached);
-    // The glove may end on the thing, within the fingertip's reach, or short of it by as much as the working end hangs
-    // from the finger; or else it leads elsewhere, and the work was done only on the way to its end.
-    if (off > kFingertip && short_ > kFingertip) {
+    // Where the glove's motion ends, it points at what the tool works on: its fingertip, or the working end of a tool
+    // drawn with it, is near enough to that thing to be seen on it.
+    const float off = DistanceToShown(onto, glove.end, kFarthestLook);
+    const std::optional<Vec2> drawnEnd = DrawnToolEnd(glove);
+    const float toolOff = drawnEnd ? DistanceToShown(onto, *drawnEnd, kFarthestLook) : kFarthestLook;
+    if (off > kPointsAt && toolOff > kPointsAt) {
         // A sloppy play names its targets in its own order while the glove leads in the rules' order: the tool may
         // then graze the play's target on its way to the glove's, which is no fault of the glove.
         if (sloppy) return;
-        return Fault(step, fmt::format("with the finger at the glove's end, {}, {} off {}, the working end of {} would "
-                                       "be at {}, {:.0f} px off it: the work was done only on the way there",
+        return Fault(step, fmt::format("the glove's motion ends at {}, {} off {}, which {} works on, and {}: the "
+                                       "child sees it point at nothing there",
                                        Point(glove.end), Far(off), Describe(onto.object), Describe(glove.pointsAt),
-                                       Point(reached), short_));
+                                       drawnEnd ? fmt::format("the tool drawn with it ends at {}, {}", Point(*drawnEnd),
+                                                              Far(toolOff))
+                                                : std::string("no tool is drawn with it")));
     }
     // A working end that hangs beyond the fingertip's reach may lead the finger to let go beside what it is brought
     // onto. Where that thing is drawn large enough to hold the finger as well as the working end where it takes the
@@ -733,6 +914,61 @@ void HintCheck::CarriedToATap(Pending& drag, const std::vector<SeenHint>& hints)
 void HintCheck::NotDoneAt(Vec2 end, Handle<GameObject> tool, const std::string& step) {
     Fault(step, fmt::format("the finger went the glove's way to {} and let go, and {} did not do its work there",
                             Point(end), tool ? Describe(tool) : "the tool"));
+}
+
+void HintCheck::Drawn(const DrawList& drawn, const std::string& step) {
+    // A glove that is fading in or out is not yet looked at; nor one that a flash or a burst hides for a moment.
+    constexpr float kClear = 0.5f;
+    constexpr double kMoment = 1;
+    std::map<const Renderer*, double> stillHidden;
+    std::map<const Renderer*, bool> onTop;
+    for (const GloveSight& glove : DrawnGloveSights()) {
+        // One that the drawing leaves out altogether, as wholly under what is opaque, is hidden all over.
+        const float hidden = FingertipHidden(drawn, *glove.picture).value_or(1);
+        // Whether it has been seen on top is told by its looks once it is clear; before, it is not yet known.
+        const auto was = onTop_.find(glove.picture.get());
+        if (glove.alpha >= kClear || was != onTop_.end())
+            onTop[glove.picture.get()] =
+                (was != onTop_.end() && was->second) || (glove.alpha >= kClear && hidden < 0.5f);
+        if (glove.alpha < kClear || hidden < 0.5f) continue;
+        const auto since = hiddenSince_.find(glove.picture.get());
+        const double from = since != hiddenSince_.end() ? since->second : Time::RealNow();
+        stillHidden[glove.picture.get()] = from;
+        const std::string seen = step + "/" + (glove.hand ? glove.hand->Describe() : std::string("a glove"));
+        if (Time::RealNow() - from < kMoment || std::ranges::find(hidden_, seen) != hidden_.end()) continue;
+        hidden_.push_back(seen);
+        Fault(step, fmt::format("{}'s glove at {} has had {:.0f}% of its fingertip hidden under what is drawn over "
+                                "it for {:.1f} s",
+                                glove.hand ? glove.hand->Describe() : "a glove", Point(glove.tip), hidden * 100,
+                                Time::RealNow() - from));
+    }
+    hiddenSince_ = std::move(stillHidden);
+    onTop_ = std::move(onTop);
+}
+
+void HintCheck::Held(double seconds, const std::string& step) {
+    const Handle<GameObject> hint = std::exchange(lastHold_, nullptr);
+    if (!hint) return;
+    const HoldDone hold{hint, seconds, step};
+    if (const auto seen = holdGloves_.find(hint.get()); seen != holdGloves_.end() && seen->second.longest)
+        return JudgeHold(hold, *seen->second.longest);
+    holdUnjudged_ = hold;
+}
+
+bool HintCheck::HoldGloveSeenWhole() const {
+    return std::ranges::any_of(FindComponents<GloveHint>(), [&](const Handle<GloveHint>& hint) {
+        const auto seen = holdGloves_.find(&hint->gameObject());
+        return hint->IsLive() && hint->gesture == Gesture::Hold && seen != holdGloves_.end() && seen->second.longest;
+    });
+}
+
+void HintCheck::JudgeHold(const HoldDone& hold, double down) {
+    // A frame either way, at the slowest machine.
+    constexpr double kFrame = 1.0 / 12;
+    if (down + kFrame >= hold.seconds) return;
+    Fault(hold.step, fmt::format("{}'s glove lifts {:.2f} s after it touches, but the hold it shows was done only "
+                                 "{:.2f} s after its press: a child who lifts with the glove leaves it undone",
+                                 hold.hint ? hold.hint->Describe() : "a hold", down, hold.seconds));
 }
 
 HintCheck::Counts HintCheck::Take() {

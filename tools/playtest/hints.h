@@ -5,6 +5,7 @@
 #include "content/kit/hints.h"
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime.h"
 
 // The glove as the player reads it off the screen, and the check that each act of a play is the one it shows.
@@ -39,6 +40,28 @@ struct SeenPicture {
     /// work.
     Rect shown, work;
 };
+
+/// A glove as it is drawn just now.
+struct GloveSight {
+    Handle<Renderer> picture;
+    /// What it shows with: the hint, or whatever else holds the picture.
+    Handle<GameObject> hand;
+    /// Where its fingertip is on the screen, and whether it touches there: a glove that touches is drawn at its
+    /// smallest, as it would look pressed against the glass.
+    Vec2 tip;
+    bool pressed = false;
+    float alpha = 0;
+};
+
+/// How the picture of a glove is drawn just now.
+GloveSight SightOf(const Renderer& glove);
+/// Every glove that is drawn, faint or not, with its fingertip on the screen.
+std::vector<GloveSight> DrawnGloveSights();
+/// The share of the glove's fingertip that what is drawn over it hides, from 0 for none to 1; none where the glove
+/// itself is not drawn about its fingertip, as where the drawing leaves out what is wholly under something opaque.
+std::optional<float> FingertipHidden(const DrawList& drawn, const Renderer& glove);
+/// Whether a ring that pulses on a target is drawn in this picture, with no glove.
+bool IsRing(const Sprite& picture);
 
 /// Whether they are one object, or one is a part of the other.
 bool SameObjectOrPart(Handle<GameObject> one, Handle<GameObject> other);
@@ -107,6 +130,13 @@ public:
     void Abandoned() { drag_.reset(); }
     /// After every frame.
     void Watch(Vec2 finger, bool down, const std::string& step);
+    /// Now and then, with what is drawn: a glove is seen only where it is drawn on top, and one that stays hidden
+    /// under something for more than a moment is a fault.
+    void Drawn(const DrawList& drawn, const std::string& step);
+    /// The hold that began with the last press was done that long after it.
+    void Held(double seconds, const std::string& step);
+    /// Whether a glove that shows a hold has been seen to lift once since it came.
+    bool HoldGloveSeenWhole() const;
 
     const Counts& Totals() const { return counts_; }
     /// The narrowest press area of each thing pressed since the last call, narrowest first, at most `count`.
@@ -142,7 +172,29 @@ private:
     void CarriedToATap(Pending& drag, const std::vector<SeenHint>& hints);
     static bool Matches(const SeenHint& hint, Act act, Vec2 point, Handle<GameObject> pressed);
 
+    /// How a glove that shows a hold was last seen down, and for how long at most between touching and lifting.
+    struct HoldGlove {
+        std::optional<double> downSince;
+        std::optional<double> longest;
+    };
+    /// A hold done, to be held against its glove's time down once that is seen.
+    struct HoldDone {
+        Handle<GameObject> hint;
+        double seconds;
+        std::string step;
+    };
+    void JudgeHold(const HoldDone& hold, double down);
+
     Counts counts_, taken_;
+    std::map<const GameObject*, HoldGlove> holdGloves_;
+    Handle<GameObject> lastHold_;
+    std::optional<HoldDone> holdUnjudged_;
+    /// The steps and hints whose glove was told to be hidden under what is drawn over it, and since when each glove
+    /// that is has been.
+    std::vector<std::string> hidden_;
+    std::map<const Renderer*, double> hiddenSince_;
+    /// Whether each glove that is drawn has been seen with its fingertip on top at some look since it came.
+    std::map<const Renderer*, bool> onTop_;
     std::map<std::string, float> narrowest_;
     /// Since when two gloves have shown at once, and the step at which that was last told.
     std::optional<double> twoGlovesSince_;

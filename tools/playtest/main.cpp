@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/levels/level_data.h"
+#include "playtest/follow.h"
 #include "playtest/plays.h"
 #include "playtest/steps.h"
 
@@ -135,7 +136,7 @@ void LeaveHalfWay(Player& player, const Errand& errand, Leaving& leaving) {
         return true;
     };
     try {
-        PlayToClaim(player);
+        PlayThrough(player);
         // The claim has been pressed, and its coins are about to fly.
         if (leaving.moment != HomeMoment::PartWay) player.Wait(kFlightSeconds);
     } catch (const Interrupted&) {
@@ -238,7 +239,7 @@ bool Run(const Options& options, const std::vector<Errand>& errands, bool leaveH
             if (leaving) LeaveHalfWay(player, errand, *leaving);
             if (!leaving || leaving->pressed) {
                 if (leaving) Open(player, errand);
-                PlayToClaim(player);
+                PlayThrough(player);
             }
             if (errands.size() > 1 && &errand == &errands.back()) Open(player, errands.front());
         });
@@ -276,6 +277,8 @@ int main(int argc, char** argv) {
                        "A folder for a record of what each level shows, plays, sends and keeps, step by step");
     program.add_flag("--check-hints", options.checkHints,
                      "Check that a hint shows each act of the plays, and that each thing pressed is large enough");
+    program.add_flag("--follow-glove", options.followGlove,
+                     "In a level, do only what the glove or ring shows, as a child who copies it");
     program.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(program, argc, argv);
     Log::SetThreshold(verbose ? Log::Level::Debug : Log::Level::Warning);

@@ -83,7 +83,14 @@ void Player::Frame() {
     const double seconds = 1.0 / options.fps;
     frameRunner ? frameRunner(*game_, seconds) : game_->Step(seconds);
     if (options.checkHints && inLevel) hints.Watch(finger_, down_, step_);
-    if (options.lookAtPictures && ++framesUnseen_ >= std::max(options.fps / 10, 1)) LookAtPictures();
+    // What is drawn is looked at ten times a second: each new picture, and whether the gloves show on top.
+    const bool judging = options.checkHints && inLevel;
+    if ((options.lookAtPictures || judging) && ++framesUnseen_ >= std::max(options.fps / 10, 1)) {
+        framesUnseen_ = 0;
+        const DrawList seen = Look();
+        if (options.lookAtPictures) LookAtPictures(seen);
+        if (judging) hints.Drawn(seen, step_);
+    }
     // What shows for a tenth of a second is seen.
     if (records.IsOn() && ++framesUnrecorded_ >= std::max(options.fps / 10, 1)) {
         framesUnrecorded_ = 0;
@@ -95,9 +102,7 @@ void Player::Frame() {
     }
 }
 
-void Player::LookAtPictures() {
-    framesUnseen_ = 0;
-    const DrawList seen = eyes_->PaintScreen(Screen::kSize);
+void Player::LookAtPictures(const DrawList& seen) {
     for (const auto* batches : {&seen.maskBatches, &seen.batches}) {
         for (const DrawList::Batch& batch : *batches) {
             if (!batch.texture) continue;
@@ -441,14 +446,21 @@ void Player::TapAt(Vec2 point) {
 }
 
 void Player::Hold(Handle<GameObject> target, const Condition& done, float seconds) {
+    // Long enough for a glove that shows a hold to touch and lift once.
+    constexpr float kOneHold = 3;
     const Acting holding(*this, Act::Hold);
+    // Where the hints are checked, the glove is watched down and up once, to know how long it shows the hold.
+    if (Checking()) Within(kOneHold, [&] { return done() || hints.HoldGloveSeenWhole(); });
     Press(target);
+    double pressed = Time::RealNow();
     if (Sometimes(0.5f) && !Within(Between(0.1f, 0.8f), done)) {
         Release();
         Wait(Between(0, 0.5f));
         TryPress(target, seconds, false, done);
+        pressed = Time::RealNow();
     }
     WaitUntil("the holding to end", done, seconds);
+    if (Checking()) hints.Held(Time::RealNow() - pressed, step_);
     doneAtOnce_ = true;
     if (Sometimes(0.3f)) Wait(Between(0.2f, 2));
     Release();

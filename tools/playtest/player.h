@@ -39,6 +39,8 @@ struct Options {
     std::filesystem::path records = {};
     /// Checks each act of the plays against the hints that show.
     bool checkHints = false;
+    /// Inside a level, does only what the glove or the ring shows, as a child who copies it, and nothing of the plays.
+    bool followGlove = false;
     /// Whether the player reads each picture that comes on the screen. Where every frame is drawn, the drawing does.
     bool lookAtPictures = true;
 };
@@ -128,6 +130,8 @@ public:
     const std::string& CurrentStep() const { return step_; }
     /// Saves a numbered picture, if pictures were asked for.
     void Shot(std::string_view name);
+    /// What is drawn on the screen just now, from the bottom up.
+    DrawList Look() { return eyes_->PaintScreen(Screen::kSize); }
 
     /// A point at which a press would go to this button or object; none if it is covered, off the screen or not
     /// pressable. It prefers the middle of its rectangle or colliders.
@@ -220,7 +224,7 @@ private:
                      bool endsThere);
     /// Sees each picture on the screen once, as the game would draw it: one that cannot be read is a logged error,
     /// as it is in the game's window.
-    void LookAtPictures();
+    void LookAtPictures(const DrawList& seen);
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<Game> game_;

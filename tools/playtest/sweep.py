@@ -9,10 +9,15 @@ claim), and nothing of the level may happen between Home and its next opening.
 
     tools/playtest/sweep.py [--playtest build/playtest] [--seeds 100-139] [--fps 13,24,60] [--modes plain,home]
                             [--hands sloppy,straight] [--jobs 6] [--rewards FILE] [--log FILE] [--only level-5,ear,...]
+                            [--follow-glove] [--check-hints] [--table FILE]
 
 The plain rewards are measured first, from one plain `--all` play and one plain play of each category, unless
 --rewards gives them as a JSON object (`{"level-1": 80, ..., "ear": 0}`). One line of figures follows, then each
 failure with the command that repeats it. Ctrl-C stops the sweep and reports the plays that were over.
+
+With --follow-glove every play copies the glove alone inside each level, and --check-hints checks the hints as it
+goes. --table writes one line a play, by level or category, frame rate and hand: passed, or the first cause of its
+failure.
 """
 
 import argparse
@@ -152,12 +157,12 @@ def check(run, rewards):
     return failures, shown
 
 
-def play(playtest, errand, seed, fps, home, sloppy, stop):
+def play(playtest, errand, seed, fps, home, sloppy, stop, extra=()):
     command = [playtest, *errand_arguments(errand), *(["--sloppy"] if sloppy else []), "--seed", str(seed), "--fps",
-               str(fps)]
+               str(fps), *extra]
     if home:
         command.append("--home")
-    run = {"errand": errand, "seed": seed, "fps": fps, "home": home, "command": " ".join(command)}
+    run = {"errand": errand, "seed": seed, "fps": fps, "home": home, "sloppy": sloppy, "command": " ".join(command)}
     if stop.is_set():
         return None
     with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
@@ -172,6 +177,28 @@ def play(playtest, errand, seed, fps, home, sloppy, stop):
     return run
 
 
+def first_cause(run, failures):
+    """The first thing that went wrong in a play, in a line: its first error, or else its first failure."""
+    for text in run["stderr"].splitlines():
+        if "error" in text.lower():
+            return text.strip().removeprefix("error: ").split(" (see ")[0]
+    return "; ".join(f"{kind}: {detail}" for kind, detail in failures)
+
+
+def write_table(path, table):
+    order = {errand: index for index, errand in enumerate(ERRANDS)}
+    rows = sorted(table, key=lambda item: (order.get(item[0]["errand"], len(order)), item[0]["fps"],
+                                           item[0]["sloppy"], item[0]["seed"], item[0]["home"]))
+    passed = sum(1 for _, failures in rows if not failures)
+    with open(path, "w") as file:
+        file.write(f"{passed} of {len(rows)} plays passed\n")
+        for run, failures in rows:
+            hand = "sloppy" if run["sloppy"] else "straight"
+            verdict = "pass" if not failures else "FAIL " + first_cause(run, failures)
+            file.write(f"{run['errand']:<12} {run['fps']:>2} fps {hand:<8} seed {run['seed']}"
+                       f"{' home' if run['home'] else ''}  {verdict}\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--playtest", default="build/playtest")
@@ -183,7 +210,11 @@ def main():
     parser.add_argument("--rewards", help="a JSON file of the plain rewards, in place of measuring them")
     parser.add_argument("--log", help="a file for every play's command, exit code and line, as JSON lines")
     parser.add_argument("--only", help="the levels and categories to play, e.g. level-5,ear")
+    parser.add_argument("--follow-glove", action="store_true", help="inside each level, copy the glove alone")
+    parser.add_argument("--check-hints", action="store_true", help="check the hints in every play")
+    parser.add_argument("--table", help="a file for one line a play: passed, or why not")
     options = parser.parse_args()
+    extra = [*(["--follow-glove"] if options.follow_glove else []), *(["--check-hints"] if options.check_hints else [])]
 
     if options.rewards:
         with open(options.rewards) as file:
@@ -205,9 +236,10 @@ def main():
     signal.signal(signal.SIGINT, lambda *_: stop.set())
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     kinds, figures, failed, over = collections.Counter(), collections.Counter(), [], collections.Counter()
+    table = []
     log = open(options.log, "w") if options.log else None
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        futures = [pool.submit(play, options.playtest, *step, stop) for step in plan]
+        futures = [pool.submit(play, options.playtest, *step, stop, extra) for step in plan]
         for future in concurrent.futures.as_completed(futures):
             run = future.result()
             if run is None:
@@ -222,6 +254,7 @@ def main():
             figures["home after claim"] += bool(shown.get("home_after_claim"))
             for kind, _ in failures:
                 kinds[kind] += 1
+            table.append((run, failures))
             if failures:
                 failed.append((run, failures))
                 for kind, detail in failures:
@@ -246,6 +279,8 @@ def main():
     print(summary)
     for run, failures in sorted(failed, key=lambda item: item[0]["command"]):
         print(f"  {'; '.join(kind for kind, _ in failures)}: {run['command']}")
+    if options.table:
+        write_table(options.table, table)
     return 1 if failed or figures["runs"] < len(plan) else 0
 
 
