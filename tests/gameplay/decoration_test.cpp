@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include <set>
+#include "content/kit/hints.h"
 
 #include "engine/render/scene_painter.h"
 #include "frame/played_game.h"
@@ -882,6 +883,61 @@ TEST_F(Decoration, TheLegTattooIsKeptOnTheLegWhereverItIsDragged) {
         EXPECT_NEAR(at.x, c.x.value_or(at.x), 0.001f) << c.screen.x << ", " << c.screen.y;
         EXPECT_NEAR(at.y, c.y.value_or(at.y), 0.001f) << c.screen.x << ", " << c.screen.y;
     }
+}
+
+// A leg tool let go with checkpoints left shows its glove again, scrubbing over just those from the nearest; once the
+// tool has passed over enough of them, the step is over and no glove shows.
+TEST_F(Decoration, ALegToolLetGoWithCheckpointsLeftScrubsItsGloveOverThoseLeft) {
+    BootToMap(player);
+    Open(kLeg);
+    player.Tap("Cleaning Step 1");
+    const Handle<GameObject> group = LegCleaningManager::instance->hairMachineParent;
+    const Handle<GameObject> brush = group->Child(0);
+    const Handle<GameObject> glove = brush->Child(0).Child(1);
+    const auto& hint = *glove->Get<content::kit::GloveHint>();
+    player.WaitUntil("the brush", [&] { return brush->IsActive() && !Tween::IsTweening(group); });
+    player.WaitUntil("its glove", [&] { return glove->IsActive(); });
+    const auto left = [&] {
+        std::vector<Obj> points;
+        for (GameObject* point : group->Find("Checkpoints")->Children()) {
+            if (point->Get<Collider>()->IsEnabled()) points.emplace_back(point);
+        }
+        return points;
+    };
+    const auto over = [] { return LegCleaningManager::instance->hairLayerImage->Get<Collider>()->IsEnabled(); };
+    // The tool is taken where the test says, not where its glove leads: to the checkpoint nearest it, and let go.
+    const Player::Aside aside(player);
+    const Vec2 from = brush->Child(2).Position().xy();
+    const std::vector<Obj> all = left();
+    const Obj nearest = *std::ranges::min_element(all, [from](const Obj& a, const Obj& b) {
+        return Distance(a->Position().xy(), from) < Distance(b->Position().xy(), from);
+    });
+    player.Use(brush, PlaceOf(brush->Child(2)), PlaceOf(nearest),
+               [&] { return !nearest->Get<Collider>()->IsEnabled(); });
+    player.Release();
+    player.Frame();
+    ASSERT_FALSE(over());
+    ASSERT_LT(left().size(), all.size());
+    ASSERT_TRUE(glove->IsActive());
+    // From the first checkpoint left through each of the others, and no other place.
+    const std::vector<Obj> bare = left();
+    ASSERT_EQ(hint.sweep.size() + 1, bare.size());
+    std::vector<Vec2> route{hint.target->Position().xy()};
+    for (const Vec2 step : hint.sweep) route.push_back(route.front() + step);
+    for (const Obj& point : bare) {
+        EXPECT_TRUE(std::ranges::any_of(route, [&](Vec2 at) { return Distance(at, point->Position().xy()) < 0.01f; }))
+            << point->Describe();
+    }
+
+    for (const Obj& point : bare) {
+        if (over()) break;
+        player.Use(brush, PlaceOf(brush->Child(2)), PlaceOf(point),
+                   [&] { return !point->Get<Collider>()->IsEnabled() || over(); });
+    }
+    EXPECT_TRUE(over());
+    player.Release();
+    player.Wait(1);
+    EXPECT_FALSE(glove->IsActive());
 }
 
 TEST_F(Decoration, AStrokeThatLeavesTheLegAndComesBackDrawsTwoLinesAndTheToolGoesBackToRest) {

@@ -1,3 +1,4 @@
+#include "content/kit/hints.h"
 #include "frame/played_game.h"
 #include "gameplay/older_ear/cleaning_items_drag.h"
 
@@ -143,6 +144,56 @@ TEST_F(OlderEar, AfterTheLastTaskTheBarFillsInTwoStepsAndNoContactTakesAFinished
         }
     }
     EXPECT_TRUE(rules.NextCatetegory->IsActive());
+}
+
+// A tool let go with its task not done shows its glove again within the while that a let-go waits, leading to the
+// first thing still dirty; taken up again in time, or with its task done, it shows none.
+TEST_F(OlderEar, ASprayLetGoWithItsTaskUndoneShowsItsGloveAgainAtTheNextDirtyThing) {
+    player.Tap(Spray().CleaningButtons.at(0));
+    player.Wait(0.3f);
+    CleaningItemsDrag& spray = Spray();
+    GameObject& glove = *spray.gameObject().Find("Hint");
+    const auto& glovePoints = glove.Get<content::kit::GloveHint>()->target;
+    const auto& things = List().totalTask.at(0).Taskdata;
+    const Place nozzle = PlaceOf(spray.gameObject());
+    const auto waitForGlove = [&] {
+        player.WaitUntil(
+            "the glove again", [&] { return glove.IsActiveSelf(); }, CleaningItemsDrag::kHintAgainAfter + 0.2f);
+    };
+
+    // Part of the first gem, and let go.
+    player.Use(spray.gameObject(), nozzle, PlaceOf(things[0].TaskGameObject), [&] { return things[0].i < 0.6f; });
+    player.Release();
+    EXPECT_FALSE(glove.IsActiveSelf());
+    // Taken up again before the while is out: no glove under the finger.
+    player.Wait(CleaningItemsDrag::kHintAgainAfter / 2);
+    player.Press(spray.gameObject());
+    player.Wait(CleaningItemsDrag::kHintAgainAfter + 0.2f);
+    EXPECT_FALSE(glove.IsActiveSelf());
+    player.Release();
+    waitForGlove();
+    EXPECT_EQ(glovePoints, things[0].TaskGameObject);
+
+    // The first gem clean: it leads on to the second.
+    player.Use(spray.gameObject(), nozzle, PlaceOf(things[0].TaskGameObject), [&] { return things[0].isTaskDone; });
+    player.Release();
+    waitForGlove();
+    EXPECT_EQ(glovePoints, things[1].TaskGameObject);
+
+    // Every gem clean, and the task waits for one more rub: the glove shows on a gem still.
+    for (const Data& thing : things) {
+        player.Use(spray.gameObject(), nozzle, PlaceOf(thing.TaskGameObject), [&] { return thing.isTaskDone; });
+    }
+    player.Release();
+    ASSERT_EQ(List().currentTask, 0);
+    waitForGlove();
+    EXPECT_TRUE(glovePoints && glovePoints->IsActive());
+
+    // The task over: no glove at all.
+    player.Use(spray.gameObject(), nozzle, PlaceOf(glovePoints), [&] { return List().currentTask != 0; });
+    player.Release();
+    player.Wait(CleaningItemsDrag::kHintAgainAfter + 0.5f);
+    EXPECT_FALSE(glove.IsActive());
 }
 
 TEST_F(OlderEar, TheSpaPlaysThroughByPointerAndLeadsBackToTheMap) {

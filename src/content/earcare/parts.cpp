@@ -1,5 +1,7 @@
 #include "content/earcare/parts.h"
 
+#include <algorithm>
+
 namespace content::earcare {
 namespace {
 
@@ -123,6 +125,50 @@ void LetDraw(TrelvicNew::StrokeController& controller, GameObject& nozzle, float
     controller.lineParent = controller.gameObject().Parent()->AddChild("Lines");
     controller.startingPoint = nozzle;
     controller.threshold = 3 * kPx;
+}
+
+namespace {
+
+/// On a sweep's glove: from its second showing on, its way goes over the markers that are left, nearest first.
+class SweepsWhatIsLeft : public Component {
+public:
+    Handle<kit::GloveHint> glove;
+    Handle<TrelvicNew::StrokeController> controller;
+    Handle<TrelvicNew::MarkerTrigger> trigger;
+
+    void OnEnable() override {
+        // The first showing is the step's own sweep.
+        if (std::exchange(_shows, _shows + 1) == 0) return;
+        std::vector<Vec2> left = trigger->Uncovered();
+        if (left.empty()) return;
+        GameObject& hint = gameObject();
+        const Vec2 from = hint.Position().xy();
+        // Where the finger must be for the nozzle to be on a spot.
+        const Vec2 hang = controller->startingPoint->Position().xy() - from;
+        std::vector<Vec2> path;
+        Vec2 at = from + hang;
+        while (!left.empty()) {
+            const auto next =
+                std::ranges::min_element(left, [at](Vec2 a, Vec2 b) { return Distance(a, at) < Distance(b, at); });
+            at = *next;
+            left.erase(next);
+            path.push_back(hint.InverseTransformPoint({at - hang, hint.Position().z}).xy());
+        }
+        glove->path = std::move(path);
+    }
+
+private:
+    int _shows = 0;
+};
+
+}  // namespace
+
+void SweepOverWhatIsLeft(GameObject& hint, TrelvicNew::StrokeController& controller,
+                         TrelvicNew::MarkerTrigger& trigger) {
+    auto& sweeps = hint.Add<SweepsWhatIsLeft>();
+    sweeps.glove = hint.Get<kit::GloveHint>();
+    sweeps.controller = controller;
+    sweeps.trigger = trigger;
 }
 
 Animator& AddHeldClip(GameObject& object, Clip clip) {

@@ -104,6 +104,11 @@ Positions& AddPositions(GameObject& module, const ToolArt& art) {
 /// Makes the tool's strokes, `width` pixels wide, a mask for those sorting orders.
 void LetDraw(TrelvicNew::StrokeController& controller, GameObject& nozzle, float width, OrderRange orders);
 
+/// Makes a sweep's glove, shown again after a let-go, go over what is left of the area: from the spot nearest the
+/// tool's nozzle to the next nearest, and so on, along the way the finger takes for the nozzle to pass over them.
+void SweepOverWhatIsLeft(GameObject& hint, TrelvicNew::StrokeController& controller,
+                         TrelvicNew::MarkerTrigger& trigger);
+
 /// An animator that stands still until the rules enable it.
 Animator& AddHeldClip(GameObject& object, Clip clip);
 

@@ -90,6 +90,7 @@ Tool<Controller, Trigger> AddWasher(GameObject& module, const Client& client, co
     std::vector<Vec2> sweep{{}};
     for (Vec2 turn : {Px(180, 840), Px(480, 720), Px(300, 560), Px(500, 400)}) sweep.push_back(turn - art.rest);
     tool.controller.indication = kit::AddPathHint(tool.object, "Sweep hint", sweep);
+    SweepOverWhatIsLeft(*tool.controller.indication, tool.controller, tool.trigger);
     return tool;
 }
 

@@ -174,6 +174,7 @@ Step OuterWaxing(int areas) {
         for (const Vec2 turn : {By(-40, 100), By(40, 60), By(-40, 20), By(40, -20), By(-40, -60), By(40, -100)})
             sweep.push_back(visit.spots[0] + turn - SpatulaArt().rest);
         tool.controller.indication = kit::AddPathHint(tool.object, "Sweep hint", sweep);
+        SweepOverWhatIsLeft(*tool.controller.indication, tool.controller, tool.trigger);
         for (Vec2 area : visit.spots) {
             tool.trigger.colliderParents.push_back(AddMarkers(root, Grid(area, 3, 7, By(30, 30)), kMarker));
         }
@@ -205,6 +206,7 @@ Step InsideWaxing() {
             root, positions, canal, &WaxingInsideEarController::stickLayer);
         tool.controller.waxingInsideEarTrigger = tool.trigger;
         tool.trigger.colliderParents = AddMarkers(root, Grid(canal + kCanalWax, 3, 5, By(36, 30)), kMarker);
+        SweepOverWhatIsLeft(*tool.controller.indication, tool.controller, tool.trigger);
         AddWaxStick(root, positions, tool.controller, canal);
     };
     return {"Inside waxing", item, module, Room::Canal, 1};

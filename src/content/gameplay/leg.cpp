@@ -34,6 +34,52 @@ constexpr Vec2 OnSheet(float x, float y) { return {(x - 360) / 128, (640 - y) / 
 /// To and fro down the shin from its middle, in the world: how a glove shows a tool that must go all over it.
 const std::vector<Vec2> kScrub{{-0.8f, 1.2f}, {0.8f, 0.8f}, {-0.8f, 0.2f}, {0.8f, -0.3f}, {-0.6f, -1.0f}};
 
+/// Once the tool has passed over some of its checkpoints, its glove, shown again at the let-go, scrubs over those that
+/// are left: from the one nearest the tool's tip to the next nearest, and so on.
+class ScrubWhatIsLeft : public Component {
+public:
+    Handle<kit::GloveHint> glove;
+    Obj group, tip;
+
+    void OnAttach() override {
+        glove = gameObject().Get<kit::GloveHint>();
+        _first = glove->target;
+    }
+
+    void OnEnable() override {
+        const Obj checkpoints = group->Find("Checkpoints");
+        std::vector<Obj> left;
+        for (GameObject* point : checkpoints ? checkpoints->Children() : std::vector<GameObject*>{}) {
+            if (point->Get<Collider>()->IsEnabled()) left.emplace_back(point);
+        }
+        if (left.empty() || std::ssize(left) == checkpoints->ChildCount()) {
+            glove->target = _first;
+            glove->sweep = kScrub;
+            return;
+        }
+        std::vector<Vec2> sweep;
+        Vec2 at = tip->Position().xy();
+        Obj first;
+        while (!left.empty()) {
+            const auto next = std::ranges::min_element(left, [at](const Obj& a, const Obj& b) {
+                return Distance(a->Position().xy(), at) < Distance(b->Position().xy(), at);
+            });
+            at = (*next)->Position().xy();
+            if (first) {
+                sweep.push_back(at - first->Position().xy());
+            } else {
+                first = *next;
+            }
+            left.erase(next);
+        }
+        glove->target = first;
+        glove->sweep = std::move(sweep);
+    }
+
+private:
+    Obj _first;
+};
+
 GameObject& AddLayer(GameObject& parent, std::string name, std::string_view art, int order,
                      MaskInteraction masking = MaskInteraction::None) {
     const Sprite sprite = Art(art);
@@ -84,8 +130,12 @@ MaskingTool AddMaskingTool(GameObject& parent, const char* kind, Sprite sprite, 
     GameObject& hints = tool.AddChild("Hints");
     hints.AddChild("Spare");
     // Taken by its tip to the shin, it scrubs over the leg, as the step wants.
-    kit::AddDragHint(hints, "Glove", sprite.Point("tip"), shin).Get<kit::GloveHint>()->sweep = kScrub;
+    GameObject& glove = kit::AddDragHint(hints, "Glove", sprite.Point("tip"), shin);
+    glove.Get<kit::GloveHint>()->sweep = kScrub;
     GameObject& tip = tool.AddChild("Tip", sprite.Point("tip"));
+    auto& scrub = glove.Add<ScrubWhatIsLeft>();
+    scrub.group = group;
+    scrub.tip = tip;
     GameObject& check = tool.AddChild("Coverage", sprite.Point("tip"));
     check.Add<CircleCollider>(0.3f / scale);
     tool.AddChild("Spare");

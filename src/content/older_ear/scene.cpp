@@ -114,7 +114,9 @@ void BuildOlderEarScene() {
         GameObject& stand = stands.AddChild(task.name + " Stand", {kStandOut, 0});
         stand.Add<SpriteRenderer>(Prop("stand"), Order::kStand);
         machines.push_back(stand);
-        tools.push_back(AddTool(stand, task, *items.Taskdata.front().TaskGameObject).Add<CleaningItemsDrag>());
+        GameObject& tool = AddTool(stand, task, *items.Taskdata.front().TaskGameObject);
+        LeadOnTo(tool, items.Taskdata);
+        tools.push_back(tool.Add<CleaningItemsDrag>());
         const float x = (t - (std::ssize(tasks) - 1) / 2.0f) * 134;
         buttons.push_back(AddTaskButton(bar, task, x, [spray = tools.front(), t] {
             if (spray) spray->OnPressingGeamsSprayButton(t);

@@ -47,6 +47,8 @@ std::vector<Task> Tasks();
 
 /// The tool on its stand, with the parts that the rules switch by its name. Its hint points at `firstThing`.
 GameObject& AddTool(GameObject& stand, const Task& task, GameObject& firstThing);
+/// Lets the tool's hint lead on to the next of `things` that is dirty, once the one it points at is clean.
+void LeadOnTo(GameObject& tool, const std::vector<gameplay::Data>& things);
 
 /// A thing on the ear, with its marker and what the rules play or aim at while it is cleaned.
 gameplay::Data AddThing(GameObject& parent, GameObject& sparkles, const Task& task, int index);

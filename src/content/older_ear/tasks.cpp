@@ -91,26 +91,49 @@ private:
     bool _marked = false;
 };
 
-/// Puts the glove away for good once the thing that it leads to is clean, so that it never leads to a clean one.
+/// Leads the glove to the first of the task's things that is still dirty. Once all are clean the task still waits for
+/// one more rub, on any of them: the glove leads to the first, until the task ends and takes the things away; then it
+/// is put away for good.
 class LeadsTo : public Component {
 public:
-    Handle<GameObject> thing;
+    std::vector<Handle<GameObject>> things;
+
+    // It leads to the right thing from the frame in which it shows again.
+    void OnEnable() override { Retarget(); }
 
     void OnUpdate() override {
-        // Its dirt, child 0, shows once the task begins and goes when the thing is clean.
-        const bool dirty = thing && thing->IsActive() && thing->ChildCount() > 0 && thing->Child(0).IsActiveSelf();
-        _begun = _begun || dirty;
-        if (_begun && !dirty) gameObject().SetActive(false);
+        if (Retarget() || !_begun) return;
+        gameObject().SetActive(false);
     }
 
 private:
+    /// Whether a thing is left to lead to.
+    bool Retarget() {
+        // A thing's dirt, child 0, shows once the task begins and goes when the thing is clean.
+        const auto dirty = [](const Handle<GameObject>& thing) {
+            return thing && thing->IsActive() && thing->ChildCount() > 0 && thing->Child(0).IsActiveSelf();
+        };
+        const auto there = [](const Handle<GameObject>& thing) { return thing && thing->IsActive(); };
+        auto next = std::ranges::find_if(things, dirty);
+        _begun = _begun || next != things.end();
+        if (next == things.end() && _begun) next = std::ranges::find_if(things, there);
+        if (next == things.end()) return false;
+        const Handle<kit::GloveHint> glove = gameObject().Get<kit::GloveHint>();
+        if (glove->target != *next) glove->target = *next;
+        return true;
+    }
+
     bool _begun = false;
 };
 
 /// The glove takes the tool where it stands and ends where the finger must be for the tool's tip to meet the thing.
 GameObject& AddHint(GameObject& tool, GameObject& firstThing) {
     GameObject& hint = kit::AddDragHint(tool, "Hint", {}, firstThing).SetActive(true);
-    hint.Add<LeadsTo>().thing = firstThing;
+    hint.Add<LeadsTo>().things = {firstThing};
+    // Once there it rubs to and fro over the thing, as long as the tool takes to clean it.
+    std::vector<Vec2> rub;
+    for (int turn = 0; turn < 8; ++turn) rub.push_back(By(turn % 2 == 0 ? 40 : -40, 0));
+    hint.Get<kit::GloveHint>()->sweep = std::move(rub);
     const Sprite& art = tool.Get<SpriteRenderer>()->sprite;
     if (art.HasPoint("tip"))
         hint.Get<kit::GloveHint>()->targetOffset = -tool.ToWorld().Direction(art.Point("tip")).xy();
@@ -232,6 +255,12 @@ GameObject& AddTool(GameObject& stand, const Task& task, GameObject& firstThing)
             break;
     }
     return tool;
+}
+
+void LeadOnTo(GameObject& tool, const std::vector<Data>& things) {
+    std::vector<Handle<GameObject>> each;
+    for (const Data& thing : things) each.push_back(thing.TaskGameObject);
+    tool.Find("Hint")->Get<LeadsTo>()->things = std::move(each);
 }
 
 Data AddThing(GameObject& parent, GameObject& sparkles, const Task& task, int index) {

@@ -5,6 +5,7 @@ namespace TrelvicNew {
 void StrokeController::OnPress() {
     if (!TakesTouches()) return;
     SetHeld(true);
+    ForgetReminder();
     if (createLine) return;
     indication->SetActive(false);
     _offset = gameObject().Position() - Input::PointerInWorld();
@@ -44,6 +45,15 @@ void MarkerTrigger::OnTriggerEnter(Collider& other) {
     if (++_counter != Markers().ChildCount() - _spare) return;
     OnCovered();
     tool->EndActivity();
+}
+
+std::vector<Vec2> MarkerTrigger::Uncovered() const {
+    std::vector<Vec2> left;
+    for (const GameObject* marker : Markers().Children()) {
+        const Handle<Collider> collider = marker->Get<Collider>();
+        if (collider && collider->IsEnabled()) left.push_back(marker->Position().xy());
+    }
+    return left;
 }
 
 void ShowLayer(SpriteRenderer& layer, MaskInteraction masking) {

@@ -27,7 +27,11 @@ public:
     void OnRelease() override;
 
 protected:
-    explicit StrokeController(std::string activity) : ToolController(std::move(activity)) { _lingers = 0.25f; }
+    explicit StrokeController(std::string activity) : ToolController(std::move(activity)) {
+        _lingers = 0.25f;
+        // Nothing but the sweep's glove shows what is left to cover.
+        _remindsAfterLetGo = true;
+    }
     void EraseLines();
 
 private:
@@ -45,6 +49,8 @@ private:
 class MarkerTrigger : public Component, public ToolContact {
 public:
     void OnTriggerEnter(Collider& other) override;
+    /// Where the markers are that the tool has not yet touched, in the world.
+    std::vector<Vec2> Uncovered() const;
 
 protected:
     explicit MarkerTrigger(int spare) : _spare(spare) {}

@@ -14,6 +14,7 @@ void ToolController::Arm(bool armed) const { gameObject().GetInChildren<ToolCont
 void ToolController::OnPress() {
     if (!TakesTouches()) return;
     SetHeld(true);
+    ForgetReminder();
     indication->SetActive(false);
     Arm(true);
     Drag::OnPress();
@@ -28,6 +29,18 @@ void ToolController::OnRelease() {
     SetHeld(false);
     Arm(false);
     gameObject().SetLocalPosition(ToolBerth().rest.position);
+    RemindLater();
+}
+
+void ToolController::RemindLater() {
+    ForgetReminder();
+    if (!_remindsAfterLetGo) return;
+    CallAfter(
+        kHintAgainAfter,
+        [this] {
+            if (TakesTouches() && !_ended && indication) indication->SetActive(true);
+        },
+        kReminder);
 }
 
 void ToolController::StartActivity() {
@@ -48,6 +61,7 @@ void ToolController::LogCompletion() const { Log::Debug("{} Activity is Complete
 
 void ToolController::EndActivity() {
     if (std::exchange(_ended, true)) return;
+    ForgetReminder();
     LogCompletion();
     isDragEnable = false;
     SetHeld(false);

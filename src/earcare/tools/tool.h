@@ -81,8 +81,16 @@ protected:
     float _lingers = 0;
     /// Whether it comes and goes with a swish.
     bool _swishes = true;
+    /// Whether its hint is all that shows the work: then a let-go that leaves work shows it again after a while.
+    bool _remindsAfterLetGo = false;
+
+    /// Shows the hint again a while after a let-go, unless the tool is pressed, put to work or put away by then.
+    void RemindLater();
+    void ForgetReminder() { CancelCalls(kReminder); }
 
 private:
+    static constexpr std::string_view kReminder = "reminder";
+
     void Arm(bool armed) const;
 
     std::string _activity;
@@ -110,6 +118,8 @@ protected:
     Tween ReturnTool() const;
 };
 
+/// How long a tool lies let go, with work left, before its hint shows again.
+inline constexpr float kHintAgainAfter = 1.0f;
 /// The usual length of a tool's or the camera's move.
 inline constexpr float kBeat = 0.5f;
 /// What is carried off lies above the ear and under the tool.

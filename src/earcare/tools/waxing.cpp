@@ -102,6 +102,8 @@ Routine WaxingController::WaitAndEndWaxingActivity() {
 
     OpenArea();
     isDragEnable = true;
+    // This area has no hint of its own: a brush left lying shows the sweep over it after the usual while.
+    RemindLater();
 }
 
 void WaxingAnimationEvent::OnWaxAnimationCompleted() {

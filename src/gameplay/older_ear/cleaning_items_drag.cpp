@@ -67,8 +67,19 @@ void CleaningItemsDrag::CloseAllMachine(int task) {
     Tween::LocalMoveX(machine, -0.1799999f, 0.25f).OnComplete([machine] { Show(HintOf(machine)); });
 }
 
+void CleaningItemsDrag::OnUpdate() {
+    // The hint shows at first until the tool is pressed; after that, again whenever the tool has lain a while with its
+    // task not over, after a let-go or a drop. A task whose things are all clean is over only at the next rub.
+    const bool mine = HasTask() && Machines.at(currentTask) == gameObject().Parent();
+    const bool idle = touched_ && !held_ && !dropping_ && mine;
+    idleFor_ = idle ? idleFor_ + Time::Delta() : 0;
+    GameObject& hint = HintOf(gameObject());
+    if (idleFor_ >= kHintAgainAfter && !hint.IsActiveSelf()) Show(hint);
+}
+
 void CleaningItemsDrag::OnPress() {
     if (LoadingCheck::isLoadingOpem) return;
+    held_ = touched_ = true;
     isDragging = true;
     startPosition = gameObject().Position();
     currentTask = totalItemsData->currentTask;
@@ -82,6 +93,7 @@ void CleaningItemsDrag::OnDrag() {
 }
 
 void CleaningItemsDrag::OnRelease() {
+    held_ = false;
     if (LoadingCheck::isLoadingOpem || !isDragging) return;
     isDragging = false;
     SetWorking(false);

@@ -45,7 +45,11 @@ public:
     /// Only every eighth contact rubs.
     int skipAltration = 8;
 
+    /// How long a tool lies let go, with its task not done, before its hint shows again.
+    static constexpr float kHintAgainAfter = 1.0f;
+
     void OnStart() override;
+    void OnUpdate() override;
     void OnPress() override;
     void OnDrag() override;
     void OnRelease() override;
@@ -74,6 +78,9 @@ private:
     void CompleteTask(const char* sound = nullptr);
 
     bool dropping_ = false;
+    /// Whether a finger is on the tool, and whether one ever was.
+    bool held_ = false, touched_ = false;
+    float idleFor_ = 0;
 };
 
 }  // namespace gameplay
