@@ -179,13 +179,12 @@ protected:
         check.errand = "gloves";
     }
 
-    /// A square so many pixels across, and so many from the target's middle on the screen.
+    /// A square so many pixels across, and so many from the target's middle on the screen, on a panel over the level
+    /// and its gloves.
     Handle<GameObject> Card(std::string name, Vec2 off, float pixels) {
-        const Sprite white("kit/ui/white");
-        const float scale = pixels / Pixels(white.Size().x);
-        GameObject& card = CreateObject(std::move(name), kTarget + off / Pixels(1)).SetActive(false);
-        card.AddChild("Picture").SetLocalScale(Vec3(scale, scale, 1)).Add<SpriteRenderer>(white, 2000);
-        return card;
+        GameObject& panel = kit::AddOverlay(std::move(name), 100);
+        kit::AddPicture(panel, Sprite("kit/ui/white"), LocalPointOf(panel, OnScreen(kTarget) + off), {pixels, pixels});
+        return panel.SetActive(false);
     }
     static float Pixels(float units) { return OnScreen({units, 0}).x - OnScreen({0, 0}).x; }
     int FaultsSince(int before) const { return check.Totals().faults - before; }
