@@ -453,13 +453,11 @@ void Player::Hold(Handle<GameObject> target, const Condition& done, float second
     if (Checking()) Within(kOneHold, [&] { return done() || hints.HoldGloveSeenWhole(); });
     Press(target);
     double pressed = Time::RealNow();
-    // The hold's work is done once what is held takes the finger no more, though the step may go on a while after,
-    // as a peeled strip flies off before the next step comes.
+    // The hold's work is done once what is held takes a press no more, though the step may go on a while after, as a
+    // peeled strip flies off before the next step comes. What slides from under the finger as it is held is still at
+    // work.
     Handle<GameObject> held = Pointer::TargetAt(finger_);
-    const Condition worked = [&] {
-        const Handle<GameObject> under = Pointer::TargetAt(finger_);
-        return done() || !under || !held || !SameObjectOrPart(under, held);
-    };
+    const Condition worked = [&] { return done() || !held || !held->IsActive() || TouchAreas(*held).empty(); };
     if (Sometimes(0.5f) && !Within(Between(0.1f, 0.8f), worked)) {
         Release();
         Wait(Between(0, 0.5f));
