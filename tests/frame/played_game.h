@@ -38,6 +38,7 @@ inline bool AGloveShows() {
 /// The whole game in the hands of the playtest's player. The test fails on any logged error.
 class PlayedGame : public testing::Test {
 protected:
+    explicit PlayedGame(playtest::Options options = {}) : player(std::move(options)) {}
     ~PlayedGame() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore_ + expectedErrors); }
 
     /// A fresh copy of the map, by the shortest way.

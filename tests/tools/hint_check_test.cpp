@@ -158,7 +158,7 @@ TEST_F(Presses, TwoGlovesAtOnceAreAFaultUnlessTheyOfferChoicesOfOneStep) {
 /// A thing that a tool works on, and gloves that show a tap, a hold and a drag about it, each alone.
 class Gloves : public PlayedGame {
 protected:
-    Gloves() {
+    explicit Gloves(playtest::Options options = {}) : PlayedGame(std::move(options)) {
         Scenes::Register("Gloves", [this] {
             kit::AddMainCamera();
             target = CreateObject("Target", kTarget);
@@ -179,13 +179,12 @@ protected:
         check.errand = "gloves";
     }
 
-    /// A square so many pixels across, and so many from the target's middle on the screen.
+    /// A square so many pixels across, and so many from the target's middle on the screen, on a panel over the level
+    /// and its gloves.
     Handle<GameObject> Card(std::string name, Vec2 off, float pixels) {
-        const Sprite white("kit/ui/white");
-        const float scale = pixels / Pixels(white.Size().x);
-        GameObject& card = CreateObject(std::move(name), kTarget + off / Pixels(1)).SetActive(false);
-        card.AddChild("Picture").SetLocalScale(Vec3(scale, scale, 1)).Add<SpriteRenderer>(white, 2000);
-        return card;
+        GameObject& panel = kit::AddOverlay(std::move(name), 100);
+        kit::AddPicture(panel, Sprite("kit/ui/white"), LocalPointOf(panel, OnScreen(kTarget) + off), {pixels, pixels});
+        return panel.SetActive(false);
     }
     static float Pixels(float units) { return OnScreen({units, 0}).x - OnScreen({0, 0}).x; }
     int FaultsSince(int before) const { return check.Totals().faults - before; }
@@ -261,6 +260,57 @@ TEST_F(Gloves, AHoldGloveMustStayDownAsLongAsItsHoldTakes) {
     expectedErrors = 1;
 }
 
+/// What is held does its work while a finger is on it, going on from where it paused, and takes the finger no more
+/// once that is done; the step ends a second later, as a peeled strip flies off first.
+struct Strip : Takeable {
+    float work = 0, held = 0;
+    bool down = false;
+    std::optional<double> doneAt;
+
+    void OnPress() override { down = true; }
+    void OnRelease() override { down = false; }
+    void OnUpdate() override {
+        if (!down || doneAt) return;
+        held += Time::Delta();
+        if (held < work) return;
+        doneAt = Time::RealNow();
+        gameObject().Get<BoxCollider>()->SetEnabled(false);
+    }
+    bool StepOver() const { return doneAt && Time::RealNow() >= *doneAt + 1; }
+};
+
+/// The same, held by a player whose acts are checked against the gloves.
+class CheckedGloves : public Gloves {
+protected:
+    CheckedGloves() : Gloves({.checkHints = true}) {}
+};
+
+TEST_F(CheckedGloves, AHoldIsDoneWhenWhatIsHeldTakesTheFingerNoMoreNotWhenItsStepEnds) {
+    tap->SetActive(false);
+    hold->SetActive(true);
+    Strip& strip = target->Add<Strip>();
+    player.inLevel = true;
+    struct Case {
+        const char* what;
+        float work;
+        int faults;
+    };
+    // The glove stays down for its two seconds and a little more.
+    const Case cases[] = {{"done while the glove is down", 1.8f, 0}, {"done only after the glove lifts", 3.2f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        strip.work = c.work, strip.held = 0, strip.doneAt.reset();
+        target->Get<BoxCollider>()->SetEnabled(true);
+        player.Wait(0.5f);
+        const int before = player.hints.Totals().faults;
+        player.Hold(
+            target, [&] { return strip.StepOver(); }, 10);
+        EXPECT_EQ(player.hints.Totals().faults - before, c.faults);
+    }
+    player.inLevel = false;
+    expectedErrors = 1;
+}
+
 TEST_F(Gloves, ADragsGloveEndsOnWhatItsToolWorksOnOrDrawsTheToolThere) {
     tap->SetActive(false);
     const std::optional<SeenPicture> onto = PictureOf(target);
@@ -291,7 +341,27 @@ TEST_F(Gloves, ADragsGloveEndsOnWhatItsToolWorksOnOrDrawsTheToolThere) {
     EXPECT_EQ(faultsEndingAt(below, {}), 1) << "the glove ends on bare skin, though the tool's end would reach it";
     EXPECT_EQ(faultsEndingAt(below, on), 0) << "the glove ends below, and a tool drawn with it ends on the target";
     EXPECT_EQ(faultsEndingAt(below, on - Vec2(0, 120)), 1) << "the tool drawn with it ends short of the target too";
-    expectedErrors = 2;
+    target->Get<SpriteRenderer>()->color.a = 0.3f;
+    EXPECT_EQ(faultsEndingAt(on, {}), 0) << "the target is drawn faintly, as an outline of where the tool goes";
+    target->Get<SpriteRenderer>()->color.a = 1;
+
+    // The kit's likeness of a tool whose working end hangs far above the finger, shown where the drag ends.
+    const Vec2 belowInWorld = Camera::Main()->ScreenToWorld(below), toolAt{2, -3};
+    GameObject& far = CreateObject("Far Tool", toolAt);
+    far.AddChild("Head", kTarget - belowInWorld).Add<SpriteRenderer>(Sprite("kit/ui/white").Scaled(0.05f), 999);
+    GameObject& farGlove = kit::AddDragHint(far, "Far Glove", {}, belowInWorld - toolAt).SetActive(true);
+    const auto faultsOfFarGlove = [&] {
+        player.Wait(2);
+        const int before = check.Totals().faults;
+        check.WorkedAlong({.object = farGlove, .gesture = Gesture::Drag, .tip = ScreenPointOf(farGlove), .end = below},
+                          Vec2(0, 210), *onto, "dragging");
+        return FaultsSince(before);
+    };
+    drag.SetActive(false);
+    EXPECT_EQ(faultsOfFarGlove(), 1) << "no likeness: the glove ends on bare skin";
+    kit::ShowToolAtEnd(farGlove, far);
+    EXPECT_EQ(faultsOfFarGlove(), 0) << "the likeness's end stands on the target";
+    expectedErrors = 3;
 }
 
 }  // namespace

@@ -413,9 +413,15 @@ private:
             player_.Release();
             return;
         }
+        // A ring on the tool asks for it; one on a target alone asks for whatever is in play, and the tool that a
+        // glove led last is a child's own guess at that, which the rules may since have put out of play.
+        const bool asked = ring.onTool && SameObjectOrPart(Pointer::TargetAt(*ring.onTool), tool_);
+        std::optional<Player::Aside> guessing;
+        if (!asked) guessing.emplace(player_);
         const Player::Acting dragging(player_, Act::Drag);
         lastCopy_ = fmt::format("a ring showed at ({:.0f}, {:.0f}), and {} was brought there and worked about it",
                                 ring.at.x, ring.at.y, tool_->Describe());
+        const Vec2 toolWas = ScreenPointOf(*tool_), fingerWas = *grip;
         player_.PressAt(*grip);
         // As far from the ring as the glove's end was from the ring beside it; where no glove has shown the tool's
         // way, its end away from the finger is what works, as a child sees a tool.
@@ -430,6 +436,16 @@ private:
             }
         }
         player_.MoveTo(ring.at - hang);
+        // A guess that stays where it lay as the finger goes is no tool in play: a child lets go and looks again.
+        constexpr float kCameAlong = 20, kWent = 80;
+        if (!asked && tool_ && Distance(player_.Finger(), fingerWas) >= kWent &&
+            Distance(ScreenPointOf(*tool_), toolWas) < kCameAlong) {
+            lastCopy_ += fmt::format(", but it stayed where it lay");
+            tool_ = nullptr;
+            offRing_.reset();
+            player_.hints.Abandoned();
+            return player_.Release();
+        }
         const Clock began = Time::RealNow();
         constexpr float kCircle = 40, kTurnsPerSecond = 1.5f;
         while (Time::RealNow() - began < kRingWork && !Rings().empty() && !IsOnMap()) {

@@ -108,9 +108,11 @@ bool Covered(const GameObject& hint, Handle<GameObject> pointsAt) {
     return over && (!under || *over > *under);
 }
 
-/// Whether the picture shows at the screen point: it covers it, and is not clear there.
+/// Whether the picture shows at the screen point: it covers it, and is not clear there. One drawn faintly on purpose,
+/// as the outline of where something is to go, is seen where its own shape is solid.
 bool ShowsAt(const SpriteRenderer& picture, Vec2 point) {
-    constexpr float kSeen = 0.5f;
+    constexpr float kSeen = 0.5f, kFaintest = 0.2f;
+    if (picture.color.a < kFaintest) return false;
     const Rect bounds = picture.LocalBounds();
     const Vec2 local = LocalPointOf(picture.gameObject(), point);
     if (!bounds.Contains(local) || bounds.Size().x <= 0 || bounds.Size().y <= 0) return false;
@@ -121,7 +123,7 @@ bool ShowsAt(const SpriteRenderer& picture, Vec2 point) {
     if (picture.flipY) along.y = 1 - along.y;
     const Color texel = texture->GetPixel(static_cast<int>(along.x * static_cast<float>(texture->Width())),
                                           static_cast<int>(along.y * static_cast<float>(texture->Height())));
-    return texel.a * picture.color.a >= kSeen;
+    return texel.a >= kSeen;
 }
 
 /// The box around the texels of the picture that show, as shares of its width and height from the bottom left.
@@ -526,6 +528,10 @@ std::optional<SeenHint> HintShowing(Gesture gesture, std::optional<Vec2> near) {
     return best;
 }
 
+namespace {
+std::optional<Vec2> DrawnToolEnd(const SeenHint& seen);
+}  // namespace
+
 bool HintCheck::Shown(Act act, Vec2 point) {
     const Handle<GameObject> pressed = Pointer::TargetAt(point);
     return std::ranges::any_of(ShownHints(), [&](const SeenHint& hint) { return Matches(hint, act, point, pressed); });
@@ -620,6 +626,9 @@ void HintCheck::Pressing(Act act, Vec2 point, Handle<GameObject> target, const s
     if (act == Act::Drag || act == Act::Swipe) {
         pending.tool = pressed;
         pending.toolAt = pressed ? ScreenPointOf(*pressed) : point;
+        // A tool that the glove draws with it is seen as it is drawn now: once the tool is taken, its likeness moves
+        // with it, and the glove may go.
+        pending.toolEnd = DrawnToolEnd(*match);
         for (const SeenHint& hint : hints) {
             if (hint.mark) pending.marks.push_back(hint.tip);
             pending.shownAtPress.push_back(hint.object);
@@ -755,6 +764,28 @@ std::optional<Vec2> DrawnToolEnd(const SeenHint& seen) {
         const Vec2 there = end - finger + seen.end;
         if (!nearest || Distance(there, seen.end) < Distance(*nearest, seen.end)) nearest = there;
     }
+    // The likeness of the tool that the hint draws for a working end that hangs far stands already where the tool
+    // would stand at the drag's end, whether or not it has faded in just now.
+    if (!hint->ghostOf) return nearest;
+    for (const Handle<Image>& likeness : hint->ghost) {
+        if (!likeness || !likeness->sprite || likeness->sprite.Size().x <= 0) continue;
+        const GameObject& object = likeness->gameObject();
+        const Sprite& sprite = likeness->sprite;
+        // On its canvas a likeness is laid out in pixels of its sprite.
+        const float perUnit = sprite.PixelSize().x / sprite.Size().x;
+        Vec2 end;
+        if (sprite.HasPoint("tip")) {
+            end = ScreenPointOf(object, Vec3(sprite.Point("tip") * perUnit, 0));
+        } else {
+            const Rect box = object.LocalRect();
+            end = ScreenPointOf(object, Vec3(box.min, 0));
+            for (Vec2 corner : {box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+                const Vec2 at = ScreenPointOf(object, Vec3(corner, 0));
+                if (Distance(at, seen.end) > Distance(end, seen.end)) end = at;
+            }
+        }
+        if (!nearest || Distance(end, seen.end) < Distance(*nearest, seen.end)) nearest = end;
+    }
     return nearest;
 }
 
@@ -868,7 +899,8 @@ void HintCheck::WorkedAlong(const SeenHint& glove, Vec2 hang, const SeenPicture&
     // Where the glove's motion ends, it points at what the tool works on: its fingertip, or the working end of a tool
     // drawn with it, is near enough to that thing to be seen on it.
     const float off = DistanceToShown(onto, glove.end, kFarthestLook);
-    const std::optional<Vec2> drawnEnd = DrawnToolEnd(glove);
+    const std::optional<Vec2> drawnEnd =
+        drag_ && drag_->hint.object == glove.object && drag_->toolEnd ? drag_->toolEnd : DrawnToolEnd(glove);
     const float toolOff = drawnEnd ? DistanceToShown(onto, *drawnEnd, kFarthestLook) : kFarthestLook;
     if (off > kPointsAt && toolOff > kPointsAt) {
         // A sloppy play names its targets in its own order while the glove leads in the rules' order: the tool may

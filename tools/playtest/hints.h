@@ -165,6 +165,8 @@ private:
         /// The hints that showed at the press; and whether a tap was since shown to the hand that carries the tool.
         std::vector<Handle<GameObject>> shownAtPress;
         bool toldToTap = false;
+        /// Where the working end of a tool drawn with the glove was drawn to come at the drag's end, at the press.
+        std::optional<Vec2> toolEnd;
     };
 
     void Fault(const std::string& step, const std::string& what);

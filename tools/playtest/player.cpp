@@ -458,14 +458,21 @@ void Player::Hold(Handle<GameObject> target, const Condition& done, float second
     if (Checking()) Within(kOneHold, [&] { return done() || hints.HoldGloveSeenWhole(); });
     Press(target);
     double pressed = Time::RealNow();
-    if (Sometimes(0.5f) && !Within(Between(0.1f, 0.8f), done)) {
+    // The hold's work is done once what is held takes a press no more, though the step may go on a while after, as a
+    // peeled strip flies off before the next step comes. What slides from under the finger as it is held is still at
+    // work.
+    Handle<GameObject> held = Pointer::TargetAt(finger_);
+    const Condition worked = [&] { return done() || !held || !held->IsActive() || TouchAreas(*held).empty(); };
+    if (Sometimes(0.5f) && !Within(Between(0.1f, 0.8f), worked)) {
         Release();
         Wait(Between(0, 0.5f));
         TryPress(target, seconds, false, done);
         pressed = Time::RealNow();
+        held = Pointer::TargetAt(finger_);
     }
-    WaitUntil("the holding to end", done, seconds);
+    WaitUntil("the held work to be done", worked, seconds);
     if (Checking()) hints.Held(Time::RealNow() - pressed, step_);
+    WaitUntil("the holding to end", done, seconds);
     doneAtOnce_ = true;
     if (Sometimes(0.3f)) Wait(Between(0.2f, 2));
     Release();
