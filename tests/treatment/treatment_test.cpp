@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "content/treatment/coach.h"
 #include "frame/played_game.h"
 #include "treatment/ear/ear_bud.h"
@@ -583,6 +585,107 @@ TEST_F(Treatment, TheDroppersGloveEndsWithItsTipOnTheInjury) {
     for (std::size_t i = 1; i < route.size(); ++i) player.MoveTo(route[i]);
     player.Release();
     EXPECT_TRUE(player.Within(2, dropped));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the work is a rub, the glove that brings the tool rubs over the target, and a child who copies it (along its
+// way, for as long as it stays down) finishes the work; where a copy leaves some of it, the glove comes back within
+// the step's wait to rub over what is left. The face's first dust layer with the puff, the ear canal with the bud, a
+// pimple's pus and the glue with the tissue.
+TEST_F(Treatment, CopyingTheRubbingGloveFinishesTheRub) {
+    using content::kit::GloveHint;
+    struct Step {
+        const char* name;
+        const char* scene;
+        const char* entry;
+        const char* tool;
+        std::function<bool()> armed, done;
+    };
+    const auto gone = [](const char* id) {
+        return [id] {
+            const Handle<GameObject> target = FindObject(id);
+            return !target || target->IsDoomed();
+        };
+    };
+    const auto ear = []() -> EarCategoryGameManager& { return *EarCategoryGameManager::Instance; };
+    const Step steps[] = {
+        {"the first dust layer", SceneNames::kNoseTreatment, "face", "Face Glow",
+         [] {
+             const Thing layer = FindObject("Dust Layer 1");
+             return layer && Fitted<NoseCategoryFadingDetection>(layer);
+         },
+         gone("Dust Layer 1")},
+        {"the ear canal", SceneNames::kEarTreatment, "ear", "Ear Bud",
+         [] { return static_cast<bool>(Fitted<EarBoundDrag>(Registered("Ear Bud"))); },
+         [&] { return !Fitted<PimpleIK>(ear().earBudIKColliders.front()); }},
+        {"the second pimple's pus", SceneNames::kEarTreatment, "ear", "Tissue Box",
+         [] {
+             const Thing pus = FindObject("Pimple-2 Pus-1");
+             return pus && Fitted<EarCategoryFading>(pus);
+         },
+         gone("Pimple-2 Pus-1")},
+        {"the glue", SceneNames::kEarTreatment, "ear", "Tissue Box",
+         [] { return static_cast<bool>(Fitted<GlueFading>(&Registered("Second Glue Parent")->Child(0))); },
+         [&] { return ear().glueFadingCounter > 0; }},
+    };
+    // The glove that carries the tool and rubs, as it shows now.
+    const auto rubbing = [](Thing tool) -> Handle<GloveHint> {
+        for (const Handle<GloveHint>& glove : FindComponents<GloveHint>()) {
+            if (glove->IsLive() && glove->rubLegs > 0 && tool->IsActive() &&
+                Distance(glove->Route().front(), OnScreen(content::salon::WorkingEndOf(*tool))) < 400)
+                return glove;
+        }
+        return nullptr;
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ReloadMap();
+        const auto reached = [&] {
+            const bool open = Scenes::Current() == step.scene &&
+                              (EarCategoryGameManager::Instance || NoseCategoryGameManager::Instance);
+            return open && step.armed() && rubbing(Registered(step.tool));
+        };
+        player.interruption = reached;
+        try {
+            OpenCategory(player, step.entry);
+            PlayToClaim(player);
+            FAIL() << "no rubbing glove on the tool";
+        } catch (const Interrupted&) {
+        }
+        player.interruption = nullptr;
+        const Player::Aside aside(player);
+        constexpr int kMostCopies = 3;
+        constexpr float kStepsWait = 2;
+        int copies = 0;
+        for (; copies < kMostCopies && !step.done(); ++copies) {
+            ASSERT_TRUE(player.Within(kStepsWait, [&] { return static_cast<bool>(rubbing(Registered(step.tool))); }))
+                << "no glove came back to rub over what was left after " << copies << " copies";
+            const Handle<GloveHint> glove = rubbing(Registered(step.tool));
+            // One touch of it, as its fingertip goes from its press to its lift, frame by frame; copied so.
+            const auto sight = [&]() -> std::optional<GloveSight> {
+                for (const GloveSight& seen : DrawnGloveSights()) {
+                    if (seen.hand == glove->gameObject()) return seen;
+                }
+                return std::nullopt;
+            };
+            const float cycle = glove->CycleSeconds() + 1;
+            ASSERT_TRUE(player.Within(cycle, [&] { return sight() && !sight()->pressed; }));
+            ASSERT_TRUE(player.Within(cycle, [&] { return sight() && sight()->pressed; }));
+            std::vector<Vec2> way;
+            for (std::optional<GloveSight> seen = sight(); seen && seen->pressed; player.Frame(), seen = sight())
+                way.push_back(seen->tip);
+            player.PressAt(way.front());
+            for (const Vec2 point : way | std::views::drop(1))
+                player.MoveTo(point, Distance(point, player.Finger()) * player.options.fps * 1.001f + 1);
+            player.Release();
+            player.Within(1.5f, step.done);
+        }
+        EXPECT_TRUE(step.done()) << "after " << copies << " copies";
+        EXPECT_LE(copies, 2);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ bool CanBeTouched(Thing thing) {
 
 bool IsTool(const GameObject& thing) { return thing.Get<drag>() || thing.Get<EarBoundDrag>(); }
 
+/// A tool with clips of its own, as the glue tube, is set to work by the rules at its touch; one without, as the bud,
+/// the pad or the tissue, is rubbed there.
+bool IsRubbing(const GameObject& tool) { return !tool.Get<Animator>(); }
+
 /// Where a finger takes the tool: its grip, if a thin one has one, or else the middle of its box. A tool held by its
 /// working end is taken as near that end as the grip allows a finger, so that it does not leap back to meet it.
 Vec2 GripOf(const GameObject& tool) {
@@ -68,17 +72,33 @@ Vec2 LandingOn(const GameObject& target, Vec2 spot, const GameObject& tool) {
         nearSide);
 }
 
+/// How long the glove stays down at a stretch, over one showing.
+float DownSeconds(const kit::GloveHint& glove) {
+    constexpr float kLook = 0.04f;
+    float down = 0, longest = 0;
+    for (float age = 0; age < glove.CycleSeconds(); age += kLook) {
+        down = glove.IsDownAt(age) ? down + kLook : 0;
+        longest = std::max(longest, down);
+    }
+    return longest;
+}
+
 /// Shows the glove taking the tool by its grip, along the way that brings its working end to `spot`, and rubbing there
 /// if the work is a rub.
 void ShowCarrying(kit::GloveHint& glove, const GameObject& tool, Vec2 spot, bool rubs = false) {
-    // As wide as a smear, and as long as the bud or the pad takes to clean one.
+    // As wide as a smear. The rub lasts as long as the bud or the pad takes to clean one, while the carry and the rub
+    // together stay short enough for a child to copy in one go; where a copy leaves some of the work, the glove comes
+    // back to rub over what is left.
     constexpr Vec2 kRubAcross{0.9, 0.2};
-    constexpr float kRubSeconds = 3;
+    constexpr float kRubSeconds = 2.2f, kShortestRub = 0.8f, kLongestStroke = 3;
     const Vec2 grip = GripOf(tool);
     glove.gesture = Gesture::Drag;
     glove.path = {spot - HangOf(tool) - grip};
-    kit::RubAtEnd(glove, rubs ? kRubAcross : Vec2(), kRubSeconds);
     glove.gameObject().SetPosition(grip).SetActive(true);
+    kit::RubAtEnd(glove, {});
+    if (!rubs) return;
+    const float carry = DownSeconds(glove);
+    kit::RubAtEnd(glove, kRubAcross, std::clamp(kLongestStroke - carry, kShortestRub, kRubSeconds));
 }
 
 /// Steers the glove and the marker of one hint.
@@ -108,14 +128,16 @@ public:
         const Vec2 spot = MiddleOf(*target);
         marker->SetPosition(spot);
         if (inHand) return;
-        // A tool with clips of its own, as the glue tube, is set to work by the rules at its touch; one without, as
-        // the bud, the pad or the tissue, is rubbed there.
-        const bool rubs = carries && gesture == Gesture::Rub && !tool->Get<Animator>();
-        if (carries) return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool), rubs);
-        // A tool is not tapped but taken somewhere: to whatever waits for it.
+        if (carries) {
+            const bool rubs = gesture == Gesture::Rub && IsRubbing(*tool);
+            return ShowCarrying(*glove, *tool, LandingOn(*target, spot, *tool), rubs);
+        }
+        // A tool is not tapped but taken somewhere: to whatever waits for it, and rubbed there if the work is a rub.
         if (IsTool(*target) && gesture == Gesture::Tap) {
-            if (const Thing waiting = coach->Waiting())
-                return ShowCarrying(*glove, *target, LandingOn(*waiting, MiddleOf(*waiting), *target));
+            if (const Thing waiting = coach->Waiting()) {
+                const bool rubs = coach->IsRubbed(waiting) && IsRubbing(*target);
+                return ShowCarrying(*glove, *target, LandingOn(*waiting, MiddleOf(*waiting), *target), rubs);
+            }
         }
         glove->gesture = gesture;
         glove->path.clear();
@@ -188,7 +210,8 @@ void Coach::OnUpdate() {
     if (_unguidedFor > kSecondsBeforeReminder) {
         const Handle<TouchArea> area = waiting->Get<TouchArea>();
         const Vec2 middle = waiting->TransformPoint(area ? area->offset : Vec2()).xy();
-        ShowCarrying(*_reminder->Get<kit::GloveHint>(), *tool, LandingOn(*waiting, middle, *tool));
+        ShowCarrying(*_reminder->Get<kit::GloveHint>(), *tool, LandingOn(*waiting, middle, *tool),
+                     IsRubbed(waiting) && IsRubbing(*tool));
     } else {
         _reminder->SetActive(false);
     }
@@ -200,6 +223,13 @@ Thing Coach::Waiting() const {
         if (const Thing target = pointing ? pointing->WaitingTarget() : nullptr) return target;
     }
     return nullptr;
+}
+
+bool Coach::IsRubbed(Thing target) const {
+    return std::ranges::any_of(gameObject().Children(), [target](const GameObject* hint) {
+        const Handle<Pointing> pointing = hint->Get<Pointing>();
+        return pointing && pointing->gesture == Gesture::Rub && pointing->WaitingTarget() == target;
+    });
 }
 
 Thing Coach::ToolInPlay() const {

@@ -31,6 +31,8 @@ public:
     Thing ToolInPlay() const;
     /// The first thing that waits for the tool in play to be brought to it, of those that hints lead to.
     Thing Waiting() const;
+    /// Whether the work on a waiting target is done by rubbing it, as a hint that leads there shows.
+    bool IsRubbed(Thing target) const;
 
 private:
     GameObject& AddHint(std::vector<Thing> targets, Gesture gesture, bool leads);
