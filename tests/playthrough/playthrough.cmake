@@ -128,7 +128,7 @@ set_tests_properties(playthrough.KeepsEveryCoinOnASmallFullDisk
 # `follow-glove`; those named in `follow_glove_waiting` wait, disabled, for their gloves to be made true.
 # `tools/playtest/sweep.py --follow-glove` plays the whole matrix of frame rates and hands.
 set(follow_glove_waiting Map24FpsHints MapSloppySeed1At13Fps category.ear category.face category.legs category.teeth
-                         category.upper-lips category.bottom-lips category.older-ear)
+                         category.bottom-lips)
 set(follow_glove_plays
     "Map24FpsHints" "--all,--fps,24,--check-hints"
     "MapSloppySeed1At13Fps" "--all,--sloppy,--seed,1,--fps,13"

@@ -100,6 +100,22 @@ TEST_F(CrossPromotion, ABrokenPictureIsTriedTenTimesAndSkippedAndTheRestAreCache
     EXPECT_FALSE(std::filesystem::exists(Cache() / "Interstitial0.png"));
 }
 
+TEST_F(CrossPromotion, AListThatNamesThisGameNeverPromotesItNorFetchesItsPicture) {
+    server.Serve("/self.png", Picture());
+    server.Serve("/good.png", Picture());
+    const std::string self = platform::Current().device->ApplicationId();
+    ASSERT_FALSE(self.empty());
+    server.Serve("/list.json", List({{self, "/self.png"}, {"com.example.good", "/good.png"}, {self, "/self.png"}}));
+    promotion().LoadDataFileFromServer();
+    player->WaitUntil(
+        "the pictures", [&] { return promotion().IsCrossPromotionInterstitialIsLoaded(); }, 10);
+    EXPECT_EQ(server.Requests("/self.png"), 0);
+    EXPECT_THAT(promotion().interstitialStoreID, testing::ElementsAre("com.example.good"));
+    ASSERT_TRUE(promotion().ShowCrossPromotionInterstitialAD({}));
+    player->Tap("Promoted picture");
+    EXPECT_THAT(player->links, testing::ElementsAre(testing::HasSubstr("id=com.example.good")));
+}
+
 TEST_F(CrossPromotion, WithNoPictureNothingIsReadyToShow) {
     server.Serve("/list.json", List({{"com.example.local", "file:///etc/hostname"}}));
     promotion().LoadDataFileFromServer();

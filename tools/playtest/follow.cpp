@@ -196,7 +196,8 @@ private:
     std::variant<std::monostate, Showing, Ring> Watch() {
         // Times that are not yet are below zero.
         constexpr Clock kNot = -1;
-        Clock lastNews = Time::RealNow(), ringSince = kNot, firstSeenDown = kNot, liftedAt = kNot;
+        Clock lastNews = Time::RealNow(), ringSince = kNot, firstSeenDown = kNot, liftedAt = kNot, upSince = kNot,
+              restedBefore = kNot;
         Showing showing;
         // Whether the glove watched has been seen up, so that its next touch is seen from its start.
         bool seenUp = false;
@@ -212,7 +213,7 @@ private:
                 if (!showing.touches.empty() && liftedAt >= 0) return showing;
                 showing = {};
                 seenUp = false;
-                firstSeenDown = liftedAt = kNot;
+                firstSeenDown = liftedAt = upSince = kNot;
                 if (!gloves.empty()) {
                     const std::size_t pick = player_.options.sloppy
                                                  ? static_cast<std::size_t>(player_.Between(0, 0.999f) * gloves.size())
@@ -237,11 +238,19 @@ private:
             showing.arrows = showing.arrows || HasArrows(*glove.hand);
             if (showing.rings.empty()) showing.rings = Rings();
             if (!glove.pressed) {
+                if (upSince < 0) upSince = now;
                 // What was seen of a touch that began before the glove was watched is not the whole of it.
                 if (!seenUp) {
                     showing.touches.clear();
                     seenUp = true;
                     firstSeenDown = kNot;
+                    continue;
+                }
+                // A first tap that came after a shorter rest than a showing's, from the first look, may be the second
+                // of a double tap begun before: the glove is watched on to the start of its next showing.
+                if (showing.touches.size() == 1 && liftedAt < 0 && restedBefore < kOneAct &&
+                    showing.touches[0].Reach() < kStill && showing.touches[0].Length() < kOneAct) {
+                    showing.touches.clear();
                     continue;
                 }
                 if (!showing.touches.empty() && liftedAt < 0) liftedAt = now;
@@ -259,6 +268,8 @@ private:
                 }
                 continue;
             }
+            if (showing.touches.empty()) restedBefore = upSince < 0 ? 0 : now - upSince;
+            upSince = kNot;
             if (liftedAt >= 0 || showing.touches.empty()) {
                 if (showing.touches.empty()) firstTouch_ = now;
                 showing.touches.push_back({.start = now - firstTouch_});
