@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "platform/ad_networks.h"
+#include "playtest/situations.h"
 #include "playtest/steps.h"
 #include "services/ads/ads_manager.h"
 #include "services/serviced_game.h"
@@ -201,23 +202,6 @@ TEST_F(Ads, BackClosesTheNoticeThatNoAdIsReadyAndThenItsPrompt) {
     EXPECT_TRUE(FindObject("Coin Shop Popup"));
     EXPECT_FALSE(FindObject("Exit Panel"));
 }
-
-/// The real device, but for its connection, which the test switches.
-class SwitchedConnection : public platform::Device {
-public:
-    explicit SwitchedConnection(std::shared_ptr<platform::Device> real) : _real(std::move(real)) {}
-
-    bool IsNetworkReachable() const override { return online; }
-    bool IsPortrait() const override { return _real->IsPortrait(); }
-    std::string ApplicationId() const override { return _real->ApplicationId(); }
-    bool IsAppInstalled(const std::string& appId) const override { return _real->IsAppInstalled(appId); }
-    void OpenLink(const std::string& address) override { _real->OpenLink(address); }
-
-    bool online = false;
-
-private:
-    std::shared_ptr<platform::Device> _real;
-};
 
 TEST_F(Ads, ALevelThatNeedsTheInternetSaysSoASecondInAndUntilTheConnectionIsBack) {
     const auto offline = [](const Handle<GameObject>& panel) { return panel && panel->IsActive(); };

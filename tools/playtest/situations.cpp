@@ -35,23 +35,6 @@ const std::array<std::string, 5> kFlags{"nextLevelLoading", "tattooModuleCheck",
 
 Json ShippedRemote() { return Json::parse(std::ifstream(DefaultAssetFolder() / "remote-config.json")); }
 
-/// The device of the desktop, but for its connection, which the situation switches as the world outside would.
-class SwitchedConnection : public platform::Device {
-public:
-    explicit SwitchedConnection(std::shared_ptr<platform::Device> real) : _real(std::move(real)) {}
-
-    bool IsNetworkReachable() const override { return online; }
-    bool IsPortrait() const override { return _real->IsPortrait(); }
-    std::string ApplicationId() const override { return _real->ApplicationId(); }
-    bool IsAppInstalled(const std::string& appId) const override { return _real->IsAppInstalled(appId); }
-    void OpenLink(const std::string& address) override { _real->OpenLink(address); }
-
-    bool online = false;
-
-private:
-    std::shared_ptr<platform::Device> _real;
-};
-
 /// A second network that has no ad to give, or one that it cannot show.
 class EmptyNetwork : public platform::MediationAdNetwork {
 public:
